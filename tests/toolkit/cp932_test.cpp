@@ -1,0 +1,81 @@
+// Unicode ⇄ code page 932 at the program's edges: nothing invented, variants mapped.
+#include "toolkit/cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp932Test, VariantsMapOntoTheirCodePage932Bytes)
+{
+    struct Case {
+        const char* utf8;
+        const char* cp932;
+    } cases[] = {
+        {"\u301C", "\x81\x60"},  // WAVE DASH
+        {"\uFF5E", "\x81\x60"},  // FULLWIDTH TILDE
+        {"\u2212", "\x81\x7C"},  // MINUS SIGN
+        {"\u2016", "\x81\x61"},  // DOUBLE VERTICAL LINE
+        {"\u00A2", "\x81\x91"},  // CENT SIGN
+        {"\u00A3", "\x81\x92"},  // POUND SIGN
+        {"\u00AC", "\x81\xCA"},  // NOT SIGN
+        {"\u2014", "\x81\x5C"},  // EM DASH
+        {"\u2460", "\x87\x40"},  // ① (NEC extension)
+        {"\uFF71", "\xB1"},      // half-width ｱ
+        {"a\\~", "a\\~"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        ASSERT_TRUE(Cp932::FromUtf8(c.utf8, out)) << c.utf8;
+        EXPECT_EQ(out, c.cp932) << c.utf8;
+    }
+}
+
+TEST(Cp932Test, DecodingGivesTheCharactersWindowsShows)
+{
+    EXPECT_EQ(Cp932::ToUtf8("\x81\x60"), "\uFF5E");
+    EXPECT_EQ(Cp932::ToUtf8("\x87\x40\x95\x5C\x8E\xA6"), "\u2460表示");
+    EXPECT_EQ(Cp932::ToUtf8("\x81\x5C"), "\u2015");
+    // Round trip of every variant's bytes.
+    for (const char* bytes : {"\x81\x60", "\x81\x7C", "\x81\x61", "\x81\x91", "\x81\x92", "\x81\xCA", "\x81\x5C"}) {
+        std::string back;
+        ASSERT_TRUE(Cp932::FromUtf8(Cp932::ToUtf8(bytes), back));
+        EXPECT_EQ(back, bytes);
+    }
+}
+
+TEST(Cp932Test, UnmappableCharactersAreReportedNotInvented)
+{
+    struct Case {
+        const char* utf8;
+        char32_t codePoint;
+        int index;
+    } cases[] = {
+        {"ab\U0001F600c", 0x1F600, 2},
+        {"caf\u00E9", 0xE9, 3},
+        {"\u8868\U0001F600\u00E9", 0x1F600, 1},
+    };
+    for (const auto& c : cases) {
+        std::string out = "kept";
+        UnmappableCharacter bad;
+        EXPECT_FALSE(Cp932::FromUtf8(c.utf8, out, &bad)) << c.utf8;
+        EXPECT_EQ(out, "kept");
+        EXPECT_EQ(bad.codePoint, c.codePoint) << c.utf8;
+        EXPECT_EQ(bad.index, c.index) << c.utf8;
+    }
+    EXPECT_EQ(Cp932::FromUtf8LeavingOut("a\u00E9b\U0001F600"), "ab");
+}
+
+TEST(Cp932Test, BrokenInputGivesNoCrash)
+{
+    std::string out;
+    EXPECT_FALSE(Cp932::FromUtf8("\xFF\xFE", out));
+    // Invalid code page 932: a lead byte at the end, an unassigned pair, a stray trail byte.
+    for (const char* bytes : {"a\x82", "\x85\x40", "\xFD\x80", "\xA0"}) {
+        const std::string text = Cp932::ToUtf8(bytes);
+        // Something stands in for the bad bytes, so the user sees that they are there.
+        EXPECT_NE(text.find_first_of("\x1A\xEF"), std::string::npos) << bytes;
+    }
+    EXPECT_EQ(Cp932::ToUtf8("a\x82").front(), 'a');
+}
+
+}  // namespace
