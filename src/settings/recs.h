@@ -1,0 +1,48 @@
+// The program's small file utility: existence tests, the locator file's creation, and the
+// rule-line operations on the mail client's definition files.
+#pragma once
+
+#include "toolkit/wobject.h"
+#include "toolkit/wstring.h"
+
+#include <cstdint>
+
+class __Recs_Base : public WObject {
+public:
+    ~__Recs_Base() override = default;
+
+protected:
+    // Kept for the application's list of global objects, which creates and destroys them.
+    bool created_ = false;
+    std::int32_t creation_parameter_ = 0;
+};
+
+class Recs : public __Recs_Base {
+public:
+    Recs() = default;
+    ~Recs() override = default;
+
+    // 0 when the path names a file or a folder, -1 otherwise; remembered in exists_result.
+    int Exists(const WString& path);
+
+    // Writes the locator template ("[Global]" CR LF "KorimailiniPlace=", 27 bytes) to path
+    // unless something already exists there; reports nothing.
+    void CreateLocatorFile(const WString& path);
+
+    // Puts line in front of the content of file, which follows byte for byte. A missing
+    // file is created holding the line alone. The file is replaced as a whole, so a failure
+    // at any point leaves it as it was; false then.
+    bool InsertFirstLine(const WString& line, const WString& file);
+
+    int exists_result = 0;
+    // Working fields of the line operations: the handle the length was taken through, the
+    // file's length in bytes and the inserted line's length in bytes.
+    int file_handle = -1;
+    std::int64_t file_length = 0;
+    std::int64_t line_length = 0;
+
+private:
+    // Reads the whole of file into content, taking its length first; a missing file reads
+    // as empty. False when it exists but cannot be read.
+    bool ReadDefinitionFile(const WString& file, std::string& content);
+};

@@ -1,0 +1,66 @@
+// The locator file and the rule a path must pass to be remembered as the mail client's INI.
+#include "settings/locatorfile.h"
+
+#include "support/tempfolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LocatorFileTest, AcceptanceRule)
+{
+    TempFolder folder;
+    for (const char* name : {"korimail.ini", "Korimail.ini", "KORIMAIL.ini", "KORIMAIL.INI", "KoriMail.ini",
+                             "KORIMAIL.ini.bak", "mail.ini"}) {
+        folder.Write(name, "[Global Parameters]\r\n");
+    }
+    std::filesystem::create_directory(folder.Host("dir"));
+    std::filesystem::create_directory(folder.Host("dir/KORIMAIL.ini"));
+
+    const struct {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"korimail.ini", true},
+        {"Korimail.ini", true},
+        {"KORIMAIL.ini", true},
+        {"dir/KORIMAIL.ini", true},   // a folder of that name passes: only existence is asked
+        {"KORIMAIL.INI", false},      // extension compared case-sensitively
+        {"KoriMail.ini", false},      // base name too
+        {"KORIMAIL.ini ", false},     // a trailing blank belongs to the extension
+        {"mail.ini", false},
+        {"missing/KORIMAIL.ini", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        const WString path = c.name.empty() ? WString("") : folder.Program(c.name);
+        EXPECT_EQ(IsAcceptedIniPath(path), c.accepted) << "'" << c.name << "'";
+    }
+}
+
+TEST(LocatorFileTest, ReadsTheDefaultUntilAValueIsWritten)
+{
+    TempFolder folder;
+    const WString locator = folder.Program("mokxxx.ini");
+    EXPECT_STREQ(ReadIniLocation(locator).GetText(), "\\kori\\KORIMAIL.ini");
+
+    // The template alone holds an empty value, which is read as such.
+    folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=");
+    EXPECT_STREQ(ReadIniLocation(locator).GetText(), "");
+
+    // A value is stored exactly as typed, Japanese folder names included.
+    const WString typed("C:\\\x83\x81\x81\x5B\x83\x8B\\KORIMAIL.ini");  // C:\メール\KORIMAIL.ini
+    ASSERT_TRUE(WriteIniLocation(locator, typed));
+    EXPECT_EQ(ReadIniLocation(locator), typed);
+    EXPECT_EQ(folder.Read("mokxxx.ini"), std::string("[Global]\r\nKorimailiniPlace=") + typed.GetText() + "\r\n");
+}
+
+TEST(LocatorFileTest, LocatorLiesBesideTheProgram)
+{
+    const WString path = LocatorPath();
+    EXPECT_EQ(path, ProgramDirectory() + "mokxxx.ini");
+    EXPECT_NE(ProgramDirectory().Find("/tests/"), -1) << ProgramDirectory().GetText();
+}
+
+}  // namespace

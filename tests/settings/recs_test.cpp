@@ -1,0 +1,81 @@
+// Existence tests, the locator template and putting a rule line in front of a file.
+#include "settings/recs.h"
+
+#include "support/tempfolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecsTest, ExistsAsksOnlyForAttributes)
+{
+    TempFolder folder;
+    folder.Write("a.fld", "");
+    std::filesystem::create_directory(folder.Host("dir"));
+    Recs recs;
+    EXPECT_EQ(recs.Exists(folder.Program("a.fld")), 0);
+    EXPECT_EQ(recs.Exists(folder.Program("dir")), 0);
+    EXPECT_EQ(recs.Exists(folder.Program("missing.fld")), -1);
+    EXPECT_EQ(recs.exists_result, -1);
+    EXPECT_EQ(recs.Exists(""), -1);
+}
+
+TEST(RecsTest, LocatorTemplateIsWrittenOnlyWhenNothingIsThere)
+{
+    TempFolder folder;
+    Recs recs;
+    recs.CreateLocatorFile(folder.Program("mokxxx.ini"));
+    EXPECT_EQ(folder.Read("mokxxx.ini"), "[Global]\r\nKorimailiniPlace=");
+    EXPECT_EQ(folder.Read("mokxxx.ini").size(), 27u);
+
+    folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
+    recs.CreateLocatorFile(folder.Program("mokxxx.ini"));
+    EXPECT_EQ(folder.Read("mokxxx.ini"), "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
+}
+
+TEST(RecsTest, InsertFirstLinePutsTheLineInFrontByteForByte)
+{
+    TempFolder folder;
+    // Old content with CP932 text, a lone LF, no final line end and a NUL byte.
+    const char kOld[] = "/^FROM:.*\x95\x5C/ C:\\kori\\a.fld\r\nsecond\nthird\0x";
+    const std::string old(kOld, sizeof kOld - 1);
+    folder.Write("folders.def", old);
+    const WString line("/^SUBJECT:.*a\\.b/ C:\\kori\\x.fld\r\n");
+    Recs recs;
+    ASSERT_TRUE(recs.InsertFirstLine(line, folder.Program("folders.def")));
+    EXPECT_EQ(folder.Read("folders.def"), std::string(line.GetText()) + old);
+    EXPECT_EQ(recs.line_length, line.GetByteLength());
+    EXPECT_EQ(recs.file_length, static_cast<std::int64_t>(old.size()));
+    // Nothing else is left in the folder.
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"folders.def"});
+}
+
+TEST(RecsTest, InsertIntoAnEmptyOrMissingFileLeavesTheLineAlone)
+{
+    TempFolder folder;
+    folder.Write("empty.def", "");
+    const WString line("/^TO:.*x/  C:\\kori\\y.cmp\r\n");
+    Recs recs;
+    ASSERT_TRUE(recs.InsertFirstLine(line, folder.Program("empty.def")));
+    EXPECT_EQ(folder.Read("empty.def"), line.GetText());
+    ASSERT_TRUE(recs.InsertFirstLine(line, folder.Program("new.def")));
+    EXPECT_EQ(folder.Read("new.def"), line.GetText());
+}
+
+TEST(RecsTest, InsertFailsWithoutChangingAnything)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Host("folders.def"));
+    folder.Write("plain", "x");
+    Recs recs;
+    const WString line("/^TO:.*x/ C:\\a.fld\r\n");
+    EXPECT_FALSE(recs.InsertFirstLine(line, folder.Program("folders.def")));   // a folder
+    EXPECT_FALSE(recs.InsertFirstLine(line, folder.Program("nofolder/f.def")));  // no folder
+    EXPECT_FALSE(recs.InsertFirstLine(line, folder.Program("plain/f.def")));    // a file as folder
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Host("folders.def")));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folders.def", "plain"}));
+    EXPECT_EQ(folder.Read("plain"), "x");
+}
+
+}  // namespace
