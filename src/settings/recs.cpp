@@ -5,6 +5,9 @@
 #include "toolkit/fstream.h"
 #include "toolkit/safefilewriter.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 // "[Global]" CR LF "KorimailiniPlace=": no value and no line end after the equals sign.
@@ -54,4 +57,30 @@ bool Recs::InsertFirstLine(const WString& line, const WString& file)
     line_length = line.GetByteLength();
     content.insert(0, line.Bytes());
     return SafeFileWriter::Replace(file, content);
+}
+
+Recs::RemoveResult Recs::RemoveFirstLine(const WString& file, const WString& registeredLine)
+{
+    if (Exists(file) != 0) {
+        return RemoveResult::Failed;
+    }
+    std::string content;
+    if (!ReadDefinitionFile(file, content)) {
+        return RemoveResult::Failed;
+    }
+    const std::string_view line = registeredLine.Bytes();
+    if (line.empty() || line.back() != '\n') {
+        return RemoveResult::LineNotFound;
+    }
+    // Lines start at 0 and after each LF; the rule line holds no LF but its last byte.
+    std::size_t at = 0;
+    while (content.compare(at, line.size(), line) != 0) {
+        const std::size_t lf = content.find('\n', at);
+        if (lf == std::string::npos) {
+            return RemoveResult::LineNotFound;
+        }
+        at = lf + 1;
+    }
+    content.erase(at, line.size());
+    return SafeFileWriter::Replace(file, content) ? RemoveResult::Removed : RemoveResult::Failed;
 }

@@ -34,6 +34,18 @@ public:
     // at any point leaves it as it was; false then.
     bool InsertFirstLine(const WString& line, const WString& file);
 
+    enum class RemoveResult {
+        Removed,
+        LineNotFound,  // the file holds no such line; nothing changed
+        Failed,        // the file could not be read or replaced; nothing changed
+    };
+
+    // Takes a registration back: removes registeredLine (ending in its LF) from file. It is
+    // the first line unless another program has put lines in front since; then the first
+    // line that is exactly registeredLine goes, so no one else's rule is ever removed. The
+    // rest of the file stays byte for byte.
+    RemoveResult RemoveFirstLine(const WString& file, const WString& registeredLine);
+
     int exists_result = 0;
     // Working fields of the line operations: the handle the length was taken through, the
     // file's length in bytes and the inserted line's length in bytes.

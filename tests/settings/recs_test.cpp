@@ -79,3 +79,60 @@ TEST(RecsTest, InsertFailsWithoutChangingAnything)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecsTest, RemoveFirstLineTakesBackOnlyTheRegisteredLine)
+{
+    const std::string mine = "/^SUBJECT:.*a\\.b/ C:\\kori\\x.fld\r\n";
+    const std::string other = "/^FROM:.*boss/ C:\\kori\\boss.fld\r\n";
+    const std::string rest = std::string("/^TO:.*\x95\x5C/ C:\\kori\\t.fld\r\nlast line without end");
+    const struct {
+        const char* what;
+        std::string before;
+        Recs::RemoveResult result;
+        std::string after;
+    } cases[] = {
+        {"first line", mine + rest, Recs::RemoveResult::Removed, rest},
+        {"only line", mine, Recs::RemoveResult::Removed, ""},
+        {"another rule put in front since", other + mine + rest, Recs::RemoveResult::Removed, other + rest},
+        {"the same rule twice: the first goes", mine + rest + "\r\n" + mine, Recs::RemoveResult::Removed,
+         rest + "\r\n" + mine},
+        {"not at a line start", "x" + mine, Recs::RemoveResult::LineNotFound, "x" + mine},
+        {"removed by hand", other + rest, Recs::RemoveResult::LineNotFound, other + rest},
+        {"no line end at all", "no LF", Recs::RemoveResult::LineNotFound, "no LF"},
+        {"empty", "", Recs::RemoveResult::LineNotFound, ""},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        folder.Write("folders.def", c.before);
+        Recs recs;
+        EXPECT_EQ(recs.RemoveFirstLine(folder.Program("folders.def"), WString(mine.c_str())), c.result) << c.what;
+        EXPECT_EQ(folder.Read("folders.def"), c.after) << c.what;
+    }
+}
+
+TEST(RecsTest, RemoveFromWhatCannotBeReadChangesNothing)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Host("dir.def"));
+    Recs recs;
+    const WString line("/^TO:.*x/ C:\\a.fld\r\n");
+    EXPECT_EQ(recs.RemoveFirstLine(folder.Program("missing.def"), line), Recs::RemoveResult::Failed);
+    EXPECT_EQ(recs.RemoveFirstLine(folder.Program("dir.def"), line), Recs::RemoveResult::Failed);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"dir.def"});
+}
+
+TEST(RecsTest, InsertThenRemoveRestoresTheFile)
+{
+    TempFolder folder;
+    const std::string old = "/^CC:.*\x81\x40/  C:\\kori\\c.cmp\r\n";
+    folder.Write("send.def", old);
+    const WString line("/^TO:.*x/  C:\\kori\\y.cmp\r\n");
+    Recs recs;
+    ASSERT_TRUE(recs.InsertFirstLine(line, folder.Program("send.def")));
+    ASSERT_EQ(recs.RemoveFirstLine(folder.Program("send.def"), line), Recs::RemoveResult::Removed);
+    EXPECT_EQ(folder.Read("send.def"), old);
+}
+
+}  // namespace
