@@ -59,8 +59,10 @@ bool Recs::InsertFirstLine(const WString& line, const WString& file)
     return SafeFileWriter::Replace(file, content);
 }
 
-Recs::RemoveResult Recs::RemoveFirstLine(const WString& file, const WString& registeredLine)
+template <class FindLine>
+Recs::RemoveResult Recs::RemoveLine(const WString& file, FindLine find)
 {
+    // A file that is not there is no file to take a line from, never one to create.
     if (Exists(file) != 0) {
         return RemoveResult::Failed;
     }
@@ -68,19 +70,36 @@ Recs::RemoveResult Recs::RemoveFirstLine(const WString& file, const WString& reg
     if (!ReadDefinitionFile(file, content)) {
         return RemoveResult::Failed;
     }
-    const std::string_view line = registeredLine.Bytes();
-    if (line.empty() || line.back() != '\n') {
+    const std::size_t at = find(std::string_view(content));
+    const std::size_t lf = at == std::string::npos ? at : content.find('\n', at);
+    if (lf == std::string::npos) {
         return RemoveResult::LineNotFound;
     }
-    // Lines start at 0 and after each LF; the rule line holds no LF but its last byte.
-    std::size_t at = 0;
-    while (content.compare(at, line.size(), line) != 0) {
-        const std::size_t lf = content.find('\n', at);
-        if (lf == std::string::npos) {
-            return RemoveResult::LineNotFound;
-        }
-        at = lf + 1;
-    }
-    content.erase(at, line.size());
+    content.erase(at, lf + 1 - at);
     return SafeFileWriter::Replace(file, content) ? RemoveResult::Removed : RemoveResult::Failed;
+}
+
+Recs::RemoveResult Recs::RemoveFirstLine(const WString& file)
+{
+    return RemoveLine(file, [](std::string_view) { return std::size_t{0}; });
+}
+
+Recs::RemoveResult Recs::RemoveRegisteredLine(const WString& file, const WString& registeredLine)
+{
+    const std::string_view line = registeredLine.Bytes();
+    return RemoveLine(file, [line](std::string_view content) {
+        // A rule line holds one LF, its last byte, so a match at a line start is a whole line.
+        if (line.empty() || line.find('\n') != line.size() - 1) {
+            return std::string_view::npos;
+        }
+        std::size_t at = 0;
+        while (content.substr(at, line.size()) != line) {
+            const std::size_t lf = content.find('\n', at);
+            if (lf == std::string_view::npos) {
+                return std::string_view::npos;
+            }
+            at = lf + 1;
+        }
+        return at;
+    });
 }

@@ -40,11 +40,14 @@ public:
         Failed,        // the file could not be read or replaced; nothing changed
     };
 
+    // Removes the bytes up to and including the first LF; the rest stays byte for byte. A
+    // file without LF holds no whole line and is left alone (LineNotFound).
+    RemoveResult RemoveFirstLine(const WString& file);
+
     // Takes a registration back: removes registeredLine (ending in its LF) from file. It is
     // the first line unless another program has put lines in front since; then the first
-    // line that is exactly registeredLine goes, so no one else's rule is ever removed. The
-    // rest of the file stays byte for byte.
-    RemoveResult RemoveFirstLine(const WString& file, const WString& registeredLine);
+    // line that is exactly registeredLine goes, so no one else's rule is ever removed.
+    RemoveResult RemoveRegisteredLine(const WString& file, const WString& registeredLine);
 
     int exists_result = 0;
     // Working fields of the line operations: the handle the length was taken through, the
@@ -57,4 +60,8 @@ private:
     // Reads the whole of file into content, taking its length first; a missing file reads
     // as empty. False when it exists but cannot be read.
     bool ReadDefinitionFile(const WString& file, std::string& content);
+    // Removes the bytes from offset to the next LF, which is included, from file; the
+    // offset of the line comes from find, given the file's content (npos: no such line).
+    template <class FindLine>
+    RemoveResult RemoveLine(const WString& file, FindLine find);
 };

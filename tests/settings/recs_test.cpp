@@ -99,6 +99,7 @@ TEST(RecsTest, RemoveFirstLineTakesBackOnlyTheRegisteredLine)
         {"the same rule twice: the first goes", mine + rest + "\r\n" + mine, Recs::RemoveResult::Removed,
          rest + "\r\n" + mine},
         {"not at a line start", "x" + mine, Recs::RemoveResult::LineNotFound, "x" + mine},
+        {"only a part of it", mine.substr(0, 10) + "\r\n", Recs::RemoveResult::LineNotFound, mine.substr(0, 10) + "\r\n"},
         {"removed by hand", other + rest, Recs::RemoveResult::LineNotFound, other + rest},
         {"no line end at all", "no LF", Recs::RemoveResult::LineNotFound, "no LF"},
         {"empty", "", Recs::RemoveResult::LineNotFound, ""},
@@ -107,8 +108,30 @@ TEST(RecsTest, RemoveFirstLineTakesBackOnlyTheRegisteredLine)
     for (const auto& c : cases) {
         folder.Write("folders.def", c.before);
         Recs recs;
-        EXPECT_EQ(recs.RemoveFirstLine(folder.Program("folders.def"), WString(mine.c_str())), c.result) << c.what;
+        EXPECT_EQ(recs.RemoveRegisteredLine(folder.Program("folders.def"), WString(mine.c_str())), c.result) << c.what;
         EXPECT_EQ(folder.Read("folders.def"), c.after) << c.what;
+    }
+}
+
+TEST(RecsTest, RemoveFirstLineGoesByPosition)
+{
+    const struct {
+        std::string before;
+        Recs::RemoveResult result;
+        std::string after;
+    } cases[] = {
+        {"first\nsecond\r\n", Recs::RemoveResult::Removed, "second\r\n"},  // LF alone: that line and its LF
+        {"first\r\n\x95\x5C\r\n", Recs::RemoveResult::Removed, "\x95\x5C\r\n"},
+        {"\n", Recs::RemoveResult::Removed, ""},
+        {"no line end", Recs::RemoveResult::LineNotFound, "no line end"},
+        {"", Recs::RemoveResult::LineNotFound, ""},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        folder.Write("reply.def", c.before);
+        Recs recs;
+        EXPECT_EQ(recs.RemoveFirstLine(folder.Program("reply.def")), c.result) << c.before;
+        EXPECT_EQ(folder.Read("reply.def"), c.after) << c.before;
     }
 }
 
@@ -118,8 +141,10 @@ TEST(RecsTest, RemoveFromWhatCannotBeReadChangesNothing)
     std::filesystem::create_directory(folder.Host("dir.def"));
     Recs recs;
     const WString line("/^TO:.*x/ C:\\a.fld\r\n");
-    EXPECT_EQ(recs.RemoveFirstLine(folder.Program("missing.def"), line), Recs::RemoveResult::Failed);
-    EXPECT_EQ(recs.RemoveFirstLine(folder.Program("dir.def"), line), Recs::RemoveResult::Failed);
+    for (const char* name : {"missing.def", "dir.def"}) {
+        EXPECT_EQ(recs.RemoveRegisteredLine(folder.Program(name), line), Recs::RemoveResult::Failed) << name;
+        EXPECT_EQ(recs.RemoveFirstLine(folder.Program(name)), Recs::RemoveResult::Failed) << name;
+    }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"dir.def"});
 }
 
@@ -131,7 +156,7 @@ TEST(RecsTest, InsertThenRemoveRestoresTheFile)
     const WString line("/^TO:.*x/  C:\\kori\\y.cmp\r\n");
     Recs recs;
     ASSERT_TRUE(recs.InsertFirstLine(line, folder.Program("send.def")));
-    ASSERT_EQ(recs.RemoveFirstLine(folder.Program("send.def"), line), Recs::RemoveResult::Removed);
+    ASSERT_EQ(recs.RemoveRegisteredLine(folder.Program("send.def"), line), Recs::RemoveResult::Removed);
     EXPECT_EQ(folder.Read("send.def"), old);
 }
 
