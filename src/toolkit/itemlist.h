@@ -1,0 +1,32 @@
+// Inside the toolkit only: the item behaviour that combo boxes and list boxes share.
+#pragma once
+
+#include "toolkit/wstring.h"
+
+#include <cstdint>
+#include <string_view>
+
+class QWidget;
+struct WWindowPrivate;
+
+// Each operation works on the QComboBox or QListWidget of a bound control; d carries the
+// sorted style and the guard that keeps the program's own changes from raising SelectEvent.
+namespace ItemList {
+
+int Count(const WWindowPrivate* d);
+int Selected(const WWindowPrivate* d);
+bool SetSelected(WWindowPrivate* d, int index);
+WString Text(const WWindowPrivate* d, int index);
+std::intptr_t Data(const WWindowPrivate* d, int index);
+int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag);
+int Delete(WWindowPrivate* d, int index);
+bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate);
+
+// The sort order of items: the code page 932 bytes compared one by one, ASCII letters
+// without regard to case; negative, 0 or positive.
+int Compare(std::string_view a, std::string_view b);
+
+// Connects the user's selection changes of the control's widget to SelectEvent.
+void ConnectSelection(WWindowPrivate* d);
+
+}  // namespace ItemList

@@ -1,0 +1,26 @@
+// Inside the toolkit only: code page 932 text and fonts to and from their Qt forms.
+#pragma once
+
+#include "toolkit/wstring.h"
+
+#include <QFont>
+#include <QString>
+
+class WFont;
+
+namespace QtBridge {
+
+QString ToQString(const WString& text);
+QString ToQString(const char8_t* utf8);
+// A character that code page 932 cannot hold becomes '?': widget texts are never refused,
+// but input that could not be saved is kept out earlier (see the text box).
+WString FromQString(const QString& text);
+// False when text holds a character that code page 932 cannot hold.
+bool IsCp932Text(const QString& text);
+
+// The face when it is installed, else a Japanese-capable family.
+QFont ToQFont(const WFont& font);
+// A family that can show Japanese text, preferring sans-serif faces.
+QString JapaneseFallbackFamily();
+
+}  // namespace QtBridge

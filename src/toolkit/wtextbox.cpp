@@ -1,0 +1,26 @@
+// Single-line edit field.
+#include "toolkit/wtextbox.h"
+
+#include "toolkit/toolkitaccess.h"
+
+#include <QLineEdit>
+
+WTextBox::WTextBox()
+{
+    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::TextBox);
+}
+
+WTextBox::~WTextBox() = default;
+
+bool WTextBox::DeleteSelection()
+{
+    auto* edit = qobject_cast<QLineEdit*>(ToolkitAccess::Widget(this));
+    if (!edit) {
+        qWarning("WTextBox::DeleteSelection: the text box has no window");
+        return false;
+    }
+    if (edit->hasSelectedText()) {
+        edit->del();
+    }
+    return true;
+}

@@ -1,0 +1,212 @@
+// Anything with a window: the operations all windows share, on whatever widget backs them.
+#include "toolkit/wwindow.h"
+
+#include "toolkit/qtbridge.h"
+#include "toolkit/toolkitaccess.h"
+#include "toolkit/wfont.h"
+#include "toolkit/wresourceid.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QWidget* WidgetOrWarn(const WWindow* window, const char* method)
+{
+    QWidget* widget = ToolkitAccess::Widget(window);
+    if (!widget) {
+        qWarning("WWindow::%s: the object has no window", method);
+    }
+    return widget;
+}
+
+}  // namespace
+
+WWindow::WWindow() : d_(std::make_unique<WWindowPrivate>()) {}
+
+WWindow::WWindow(std::unique_ptr<WWindowPrivate> d) : d_(std::move(d)) {}
+
+WWindow::~WWindow() = default;
+
+bool WWindow::Enable(bool enable)
+{
+    QWidget* widget = WidgetOrWarn(this, "Enable");
+    if (!widget) {
+        return false;
+    }
+    widget->setEnabled(enable);
+    return true;
+}
+
+bool WWindow::IsEnabled() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    // Only the window's own flag: a control of a form that a modal dialog disabled stays
+    // enabled in its own right.
+    return widget && !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool WWindow::SetFont(const WFont& font)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetFont");
+    if (!widget) {
+        return false;
+    }
+    widget->setFont(QtBridge::ToQFont(font));
+    if (d_->autoSize) {
+        ToolkitAccess::FitToCaption(widget);
+    }
+    return true;
+}
+
+bool WWindow::SetHeight(int height, bool)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetHeight");
+    if (!widget) {
+        return false;
+    }
+    if (height < 0) {
+        qWarning("WWindow::SetHeight: negative height %d", height);
+        return false;
+    }
+    if (qobject_cast<QComboBox*>(widget)) {
+        ToolkitAccess::SetComboTotalHeight(widget, height);
+    } else {
+        widget->resize(widget->width(), height);
+    }
+    return true;
+}
+
+bool WWindow::SetName(const WString& name)
+{
+    d_->name = name;
+    if (QWidget* widget = d_->widget) {
+        const QString text = QtBridge::ToQString(name);
+        widget->setObjectName(text);
+        widget->setAccessibleName(text);
+    }
+    return true;
+}
+
+WString WWindow::GetName() const
+{
+    return d_->name;
+}
+
+WString WWindow::GetText() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    if (!widget) {
+        return WString("");
+    }
+    QString text;
+    if (widget->isWindow()) {
+        text = widget->windowTitle();
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        text = edit->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        text = combo->currentText();
+    } else {
+        text = widget->windowTitle();
+    }
+    return QtBridge::FromQString(text);
+}
+
+bool WWindow::SetText(const WString& text)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetText");
+    if (!widget) {
+        return false;
+    }
+    const QString qtext = QtBridge::ToQString(text);
+    if (widget->isWindow()) {
+        widget->setWindowTitle(qtext);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(qtext);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(qtext);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(qtext);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A drop-down list shows only its items; there is no text to set.
+        if (!combo->isEditable()) {
+            return false;
+        }
+        combo->setEditText(qtext);
+    } else {
+        widget->setWindowTitle(qtext);
+    }
+    if (d_->autoSize) {
+        ToolkitAccess::FitToCaption(widget);
+    }
+    return true;
+}
+
+bool WWindow::Show(bool show)
+{
+    QWidget* widget = WidgetOrWarn(this, "Show");
+    if (!widget) {
+        return false;
+    }
+    widget->setVisible(show);
+    return true;
+}
+
+bool WWindow::IsVisible() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    return widget && widget->isVisible();
+}
+
+bool WWindow::HasWindow() const
+{
+    return ToolkitAccess::Widget(this) != nullptr;
+}
+
+bool WWindow::Destroy()
+{
+    QWidget* widget = WidgetOrWarn(this, "Destroy");
+    if (!widget) {
+        return false;
+    }
+    d_->widget = nullptr;
+    widget->hide();
+    widget->deleteLater();
+    return true;
+}
+
+bool WWindow::LoadWindow(WWindow*, const WResourceID&)
+{
+    qWarning("WWindow::LoadWindow: this kind of window is not made from a template");
+    return false;
+}
+
+void ToolkitAccess::FitToCaption(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // One line, as wide as the caption: a fitted label does not wrap.
+        label->setWordWrap(false);
+        label->resize(label->sizeHint());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->resize(button->sizeHint());
+    }
+}
+
+void ToolkitAccess::SetComboTotalHeight(QWidget* widget, int height)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (!combo) {
+        return;
+    }
+    const int fieldHeight = combo->sizeHint().height();
+    combo->resize(combo->width(), fieldHeight);
+    const int lineHeight = qMax(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(qMax(1, (height - fieldHeight) / lineHeight));
+}
