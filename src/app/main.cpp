@@ -1,9 +1,8 @@
-// Entry of the program. The main form is not built yet, so this says so instead of
-// pretending to work.
-#include <cstdio>
+// Entry of the program: hands the command line and the application object to the runner.
+#include "app/applicationclass.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fprintf(stderr, "mok: the main form is not built yet; nothing to show.\n");
-    return 1;
+    ApplicationClass application;
+    return RunApplication(argc, argv, application);
 }

@@ -14,22 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QValidator>
 #include <QWindow>
 
 namespace {
-
-// Keeps out of a text box what code page 932 cannot hold, whether typed, composed by an
-// input method or pasted: such text could not be saved.
-class Cp932Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return QtBridge::IsCp932Text(input) ? Acceptable : Invalid;
-    }
-};
 
 Qt::Alignment LabelAlignment(std::uint32_t style)
 {
@@ -60,7 +47,6 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
     case WControlKind::TextBox: {
         auto* edit = new QLineEdit(caption, parent);
         edit->setFrame((item.style & WStyle::Border) || (item.exStyle & WExStyle::ClientEdge));
-        edit->setValidator(new Cp932Validator(edit));
         return edit;
     }
     case WControlKind::ComboBox: {
@@ -68,7 +54,6 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
         combo->setEditable(!(item.style & WStyle::DropDownList));
         if (combo->isEditable()) {
             combo->setEditText(caption);
-            combo->lineEdit()->setValidator(new Cp932Validator(combo));
         }
         return combo;
     }

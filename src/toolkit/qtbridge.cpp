@@ -21,18 +21,7 @@ QString ToQString(const char8_t* utf8)
 
 WString FromQString(const QString& text)
 {
-    std::string bytes;
-    if (Cp932::FromUtf8(text.toStdString(), bytes)) {
-        return WString::FromBytes(bytes);
-    }
-    bytes.clear();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        std::string one;
-        bytes += Cp932::FromUtf8(text.mid(i, width).toStdString(), one) ? one : std::string("?");
-        i += width;
-    }
-    return WString::FromBytes(bytes);
+    return WString::FromBytes(Cp932::FromUtf8LeavingOut(text.toStdString()));
 }
 
 bool IsCp932Text(const QString& text)

@@ -12,8 +12,8 @@ namespace QtBridge {
 
 QString ToQString(const WString& text);
 QString ToQString(const char8_t* utf8);
-// A character that code page 932 cannot hold becomes '?': widget texts are never refused,
-// but input that could not be saved is kept out earlier (see the text box).
+// A character that code page 932 cannot hold is left out, never replaced by other bytes;
+// forms that save text ask the text box first (WTextBox::FindUnmappable).
 WString FromQString(const QString& text);
 // False when text holds a character that code page 932 cannot hold.
 bool IsCp932Text(const QString& text);

@@ -24,3 +24,13 @@ bool WTextBox::DeleteSelection()
     }
     return true;
 }
+
+bool WTextBox::FindUnmappable(UnmappableCharacter& bad) const
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(ToolkitAccess::Widget(this));
+    if (!edit) {
+        return false;
+    }
+    std::string bytes;
+    return !Cp932::FromUtf8(edit->text().toStdString(), bytes, &bad);
+}

@@ -1,6 +1,7 @@
-// Single-line edit field. It refuses characters that code page 932 cannot hold.
+// Single-line edit field.
 #pragma once
 
+#include "toolkit/cp932.h"
 #include "toolkit/wcontrol.h"
 
 class WTextBox : public WControl {
@@ -10,4 +11,9 @@ public:
 
     // Removes the selected part of the text, if any.
     bool DeleteSelection();
+
+    // The user may type any character, but only code page 932 text can be saved: true, with
+    // the first character that has no code page 932 form, when the text holds one. GetText
+    // leaves such characters out.
+    bool FindUnmappable(UnmappableCharacter& bad) const;
 };

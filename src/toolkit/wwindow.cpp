@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -195,7 +196,14 @@ void ToolkitAccess::FitToCaption(QWidget* widget)
         label->setWordWrap(false);
         label->resize(label->sizeHint());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->resize(button->sizeHint());
+        // The caption and a character's room on each side; the style's own size hint has a
+        // minimum width far wider than the template's small buttons and would cover their
+        // neighbours. The height stays, so the button keeps its row.
+        const QFontMetrics metrics = button->fontMetrics();
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int width = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
+        button->resize(width, button->height());
     }
 }
 

@@ -42,6 +42,13 @@ TEST(RuleCompositionTest, AppendPatternCharModes)
     EXPECT_EQ(s, WString("\\..a\x81\x40"));
 }
 
+WString ComposeRuleLine(const WString& header, const WString& escaped, int target, const WString& path)
+{
+    WString line = BuildRulePrefix(header, escaped);
+    AppendRuleTarget(line, target, path);
+    return line;
+}
+
 TEST(RuleCompositionTest, RuleLines)
 {
     const WString escaped = EscapeContainedText("a.b");

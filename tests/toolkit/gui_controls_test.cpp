@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,15 +43,23 @@ TEST_F(ControlsTest, TextsCrossTheWidgetsAsCodePage932)
     EXPECT_EQ(form.list->GetText(), WString(u8"一覧"));
 }
 
-TEST_F(ControlsTest, TypingJapaneseWorksAndCharactersOutsideCodePage932AreRefused)
+TEST_F(ControlsTest, TypingJapaneseWorksAndCharactersOutsideCodePage932AreReported)
 {
     QWidget* edit = guitest::WidgetOf(*form.text);
+    UnmappableCharacter bad;
     guitest::TypeText(edit, QStringLiteral("件名"));
     EXPECT_EQ(form.text->GetText(), WString(u8"件名"));
-    guitest::TypeText(edit, QStringLiteral("a\U00020BB7"));  // 𠮷 has no code page 932 form
-    EXPECT_EQ(form.text->GetText(), WString(u8"件名")) << "nothing of the refused text went in";
+    EXPECT_FALSE(form.text->FindUnmappable(bad));
     guitest::TypeText(edit, QStringLiteral("\u301C"));  // WAVE DASH: the code page's 〜
     EXPECT_EQ(form.text->GetText().Bytes(), std::string("\x8C\x8F\x96\xBC\x81\x60"));
+    EXPECT_FALSE(form.text->FindUnmappable(bad));
+
+    guitest::TypeText(edit, QStringLiteral("a\U00020BB7"));  // 𠮷 has no code page 932 form
+    ASSERT_TRUE(form.text->FindUnmappable(bad));
+    EXPECT_EQ(bad.codePoint, 0x20BB7u);
+    EXPECT_EQ(bad.index, 4);
+    // Never a substitute byte: what cannot be held is left out.
+    EXPECT_EQ(form.text->GetText().Bytes(), std::string("\x8C\x8F\x96\xBC\x81\x60" "a"));
 }
 
 TEST_F(ControlsTest, DeleteSelectionRemovesOnlyTheSelectedPart)
@@ -93,13 +102,21 @@ TEST_F(ControlsTest, AutoSizeFitsTheCaptionNowAndAfterEachSetTextUntilTurnedOff)
         {form.label.get(), [&](bool on) { return form.label->SetAutoSize(on); }},
         {form.quitButton.get(), [&](bool on) { return form.quitButton->SetAutoSize(on); }},
     };
+    // Fitted: the caption fits on one line, with no more than a little room beside it.
+    auto expectFitted = [](QWidget* widget, const QString& caption) {
+        const QFontMetrics metrics = widget->fontMetrics();
+        const int needed = metrics.horizontalAdvance(caption);
+        EXPECT_GE(widget->width(), needed) << caption.toStdString();
+        EXPECT_LE(widget->width(), needed + 4 * metrics.averageCharWidth()) << caption.toStdString();
+        EXPECT_GE(widget->height(), metrics.height()) << caption.toStdString();
+    };
     for (const Fitting& f : fittings) {
         QWidget* widget = guitest::WidgetOf(*f.control);
         const QPoint place = widget->pos();
         ASSERT_TRUE(f.setAutoSize(true));
-        EXPECT_EQ(widget->size(), widget->sizeHint());
+        expectFitted(widget, widget->property("text").toString());
         f.control->SetText(WString(u8"ずっと長い見出しのテキスト"));
-        EXPECT_EQ(widget->size(), widget->sizeHint());
+        expectFitted(widget, QStringLiteral("ずっと長い見出しのテキスト"));
         EXPECT_EQ(widget->pos(), place);
         const QSize fitted = widget->size();
         f.setAutoSize(false);

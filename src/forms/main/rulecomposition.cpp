@@ -50,11 +50,11 @@ WString BuildRulePrefix(const WString& header, const WString& escaped)
     return WString("/^") + header + ".*" + escaped + "/ ";
 }
 
-WString ComposeRuleLine(const WString& header, const WString& escaped, int target, const WString& path)
+void AppendRuleTarget(WString& line, int target, const WString& path)
 {
-    WString line = BuildRulePrefix(header, escaped);
     if (target != 1) {
         line.Append(" ");
     }
-    return line + path + "\r\n";
+    line.Append(path);
+    line.Append("\r\n");
 }

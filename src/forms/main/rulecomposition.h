@@ -18,5 +18,6 @@ WString EscapeContainedText(const WString& text);
 // "/^" + header + ".*" + escaped + "/ ".
 WString BuildRulePrefix(const WString& header, const WString& escaped);
 
-// The whole line for target 1 to 4; targets 2 to 4 have one more blank before the path.
-WString ComposeRuleLine(const WString& header, const WString& escaped, int target, const WString& path);
+// Completes a rule line for target 1 to 4: targets 2 to 4 have one more blank before the
+// path, and the line ends in CR LF.
+void AppendRuleTarget(WString& line, int target, const WString& path);

@@ -1,0 +1,37 @@
+// The forms' messages as data: caption, buttons and icon of a box, shown through the form's
+// one message box.
+#pragma once
+
+#include "toolkit/wmessagebox.h"
+#include "toolkit/wtextbox.h"
+#include "toolkit/wstring.h"
+
+#include <cstdint>
+
+struct FormMessage {
+    const char8_t* caption;
+    std::uint32_t buttons;
+    std::uint32_t icon;
+    const char8_t* text;  // null: the caller gives the whole text
+};
+
+// A refusal: "実行不可能", OK, stop icon.
+constexpr FormMessage Refusal(const char8_t* text)
+{
+    return {u8"実行不可能", WMessageBox::ButtonsOK, WMessageBox::IconStop, text};
+}
+
+// A question: "確認" (or the given caption), Yes and No, exclamation icon.
+constexpr FormMessage Question(const char8_t* caption = u8"確認")
+{
+    return {caption, WMessageBox::ButtonsYesNo, WMessageBox::IconExclamation, nullptr};
+}
+
+// Sets up box for message and shows it; text replaces the message's own text when given.
+// Returns the answer (WMessageBox::AnswerYes …).
+int ShowFormMessage(WMessageBox* box, const FormMessage& message, const WString& text = WString());
+
+// Text that cannot be saved is refused before anything is written: when box holds a
+// character code page 932 has no form for, says so (naming field and the character's code)
+// and returns true.
+bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const char8_t* field);

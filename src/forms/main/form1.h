@@ -1,0 +1,97 @@
+// The main form: one mail rule stated on one form, written in front of the mail client's
+// definition files, and taken back again.
+#pragma once
+
+#include "forms/main/form1_base.h"
+#include "forms/main/mailheaderreader.h"
+#include "settings/recs.h"
+#include "toolkit/wfilepath.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class Form1;
+
+// The one main form while it exists; its close ends the program.
+extern Form1* main_form;
+
+class Form1 : public __Form1_Base {
+public:
+    // programDirectory holds the locator file and the header lists; by default the
+    // program's own folder.
+    Form1();
+    explicit Form1(const WString& programDirectory);
+    ~Form1() override;
+
+    // Start-up: clears the per-target state, closes the target rows, takes the command-line
+    // argument, finds the mail client's INI file (asking for it when needed) and loads a
+    // ".txt" mail named on the command line.
+    bool InitializeMainForm();
+
+    // Registration ("決定").
+    bool RegisterRule(WObject* source, WEventData* data);
+    int ConfirmRule(const WString& text, const WString& path, const WString& label);
+    int CheckTargetFile(const WString& extension);
+    int IsTargetSelected(int n) const;
+
+    // Browsing for a target's file ("検索") and taking its registration back ("削除").
+    bool BrowseTarget(WObject* source, WEventData* data);
+    bool DeleteRegistration(WObject* source, WEventData* data);
+    int HasRegistration(int n) const;
+    void ShowCannotDelete();
+    int ConfirmDelete(int n);
+
+    // The header box: filling, mail files, header values and the send-template rule.
+    bool FillHeaderBox(WObject* source, WEventData* data);
+    bool DropMailFile(WObject* source, WEventData* data);
+    bool ApplySendTargetRule(WObject* source, WEventData* data);
+    bool CopyHeaderValue(WObject* source, WEventData* data);
+    bool ToggleTarget(WObject* source, WEventData* data);
+    bool ClearForm(WObject* source, WEventData* data);
+    bool EditHeaderLists(WObject* source, WEventData* data);
+    bool RequestClose(WObject* source, WEventData* data);
+    // Adds the headers of a mail file to combo_1 and their values to combo_2; false, after
+    // saying so, when the file cannot be read.
+    bool ReadMailHeaders(const WString& file);
+    void ReloadHeaderList();
+    void LoadHeadersFromMailFile();
+    void ShowDropRefused();
+
+    // Data shared by the handlers, in this order. Arrays are indexed by target number
+    // (1 to 4); slot 0 is unused.
+    Recs* recs = nullptr;
+    WString escaped_text;
+    WString rule_line;
+    WString ini_path;
+    WFilePath target_path;
+    std::int32_t send_registered = 0;
+    std::array<WString, 5> registered_text;
+    std::array<WString, 5> registered_definition_file;
+    std::int32_t mail_headers_loaded = 0;
+    WString mail_file;
+    // The exact rule line each target's last registration wrote, so that taking it back
+    // removes that line and no other.
+    std::array<WString, 5> registered_line;
+
+protected:
+    bool OnCreate(WObject* source, WEventData* data) override;
+    bool OnClose(WObject* source, WEventData* data) override;
+    ControlEventTables ControlTables() override;
+
+private:
+    // The target (1 to 4) whose row holds control, 0 when none does.
+    int TargetOf(const WObject* control) const;
+
+    // Registers target n with the current header and contained text (steps D to G).
+    void RegisterTarget(int n, const WString& header, const WString& text);
+    // Enables checkbox_2 only for a header that a send template fits.
+    void OfferSendTarget();
+    WString SelectedHeader() const;
+    void RemoveAllItems(WComboBox* combo);
+    bool ReadMailFile(const WString& file, std::vector<MailHeader>& headers);
+    void AddMailHeaders(const std::vector<MailHeader>& headers);
+    void ShowFileFailure(const char8_t* what, const WString& file);
+
+    WString program_directory_;
+};
