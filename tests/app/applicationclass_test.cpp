@@ -1,0 +1,117 @@
+// The whole program in-process: start, run until the main form closes, end; and a mail
+// file named on the command line, in a program started for the purpose.
+#include "app/applicationclass.h"
+
+#include "forms/main/form1.h"
+#include "support/guitest.h"
+#include "support/tempfolder.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(folder.Host("kori"));
+        folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\n");
+        folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=" + folder.Host("kori/KORIMAIL.ini") + "\r\n");
+    }
+    WString ProgramFolder() const { return WString::FromBytes(folder.Path() + "/"); }
+
+    TempFolder folder;
+};
+
+TEST_F(ApplicationTest, RunsUntilTheMainFormIsClosedAndEndsWithStatusZero)
+{
+    bool formWasUp = false;
+    QTimer::singleShot(0, [&] {
+        formWasUp = main_form != nullptr && main_form->IsVisible();
+        guitest::PressButton(guitest::FindControl(guitest::WidgetOf(*main_form), "cb_6"));
+    });
+    ApplicationClass application(ProgramFolder());
+    EXPECT_EQ(RunApplication(0, nullptr, application), 0);
+    EXPECT_TRUE(formWasUp);
+    EXPECT_EQ(main_form, nullptr) << "destroyed at the end";
+}
+
+TEST_F(ApplicationTest, QuittingInTheIniDialogEndsWithStatusZeroBeforeTheFormIsUsed)
+{
+    std::filesystem::remove(folder.Host("mokxxx.ini"));
+    bool timerRan = false;
+    QObject timerOwner;  // takes a timer that never ran with it when the test ends
+    guitest::ActOnNextDialog([&](QWidget* dialog) {
+        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
+        // Anything the main form's loop would do after start-up never happens.
+        QTimer::singleShot(0, &timerOwner, [&] { timerRan = true; });
+    });
+    ApplicationClass application(ProgramFolder());
+    EXPECT_EQ(RunApplication(0, nullptr, application), 0);
+    EXPECT_FALSE(timerRan) << "the message loop ended at once";
+    EXPECT_EQ(main_form, nullptr);
+}
+
+// Started by the test below as a program of its own, with a mail file argument: records
+// what the header box offers.
+TEST(CommandLineMail, DISABLED_Child)
+{
+    const char* dir = std::getenv("MOK_TEST_FOLDER");
+    ASSERT_NE(dir, nullptr);
+    Form1 form(WString::FromBytes(std::string(dir) + "/"));
+    main_form = &form;
+    ASSERT_TRUE(form.LoadWindow(nullptr, "ID_Form1"));
+    std::ofstream out(std::string(dir) + "/headers.out", std::ios::binary);
+    for (int i = 0; i < form.combo_1->GetCount(); ++i) {
+        out << form.combo_1->GetItemText(i).GetText() << "|" << form.combo_2->GetItemText(i).GetText() << "\n";
+    }
+    main_form = nullptr;
+    form.Destroy();
+}
+
+std::string HeadersSeenWithArgument(const TempFolder& folder, const std::string& argument)
+{
+    std::filesystem::remove(folder.Host("headers.out"));
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("MOK_TEST_FOLDER", folder.Path().c_str(), 1);
+        setenv("GTEST_FILTER", "CommandLineMail.DISABLED_Child", 1);
+        setenv("GTEST_ALSO_RUN_DISABLED_TESTS", "1", 1);
+        execl("/proc/self/exe", "app_tests", argument.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << argument;
+    return folder.Read("headers.out");
+}
+
+TEST_F(ApplicationTest, ATxtArgumentFillsTheHeaderBoxWithThatMailsHeaders)
+{
+    folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\n");
+    folder.Write("mail.txt", "To: a\r\nSubject: Hello World\r\n\r\nCc: not a header\r\n");
+    folder.Write("MAIL.TXT", "To: a\r\n");
+    const std::string defaults = "BCC:|\nCC:|\nFROM:|\nRECOMMENDED-TO:|\nSUBJECT:|\nTO:|\n";
+    const struct {
+        std::string argument;
+        std::string headers;
+    } cases[] = {
+        {folder.Host("mail.txt"), "TO:|a\nSUBJECT:|Hello World\n"},
+        {folder.Host("MAIL.TXT"), defaults},                    // ".TXT" is not ".txt"
+        {"\"" + folder.Host("mail.txt") + "\"", defaults},       // quotes stay part of the name
+        {folder.Host("missing.txt"), defaults},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeadersSeenWithArgument(folder, c.argument), c.headers) << c.argument;
+    }
+}
+
+}  // namespace

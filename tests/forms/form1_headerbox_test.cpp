@@ -1,0 +1,183 @@
+// The header box: mail files dropped on it, header values, "固定", the send-template rule,
+// the target rows, "クリア" and "設定".
+#include "mainform_fixture.h"
+
+#include "toolkit/wmessagebox.h"
+
+#include <QListWidget>
+
+namespace {
+
+using guitest::Utf8;
+
+const char kMail[] = "From: a\r\nSubject: Hello World\r\n\r\nBody: x\r\n";
+
+class HeaderBoxTest : public MainFormTest {
+protected:
+    bool Drop(const std::string& name)
+    {
+        return guitest::DropFiles(Control("combo_1"), {QString::fromStdString(folder.Host(name))});
+    }
+};
+
+TEST_F(HeaderBoxTest, ADroppedMailOffersItsHeadersAndTheirValues)
+{
+    folder.Write("mail.txt", kMail);
+    folder.Write("other.txt", "To: b\r\n");
+    Open();
+    ASSERT_TRUE(Drop("mail.txt"));
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"FROM:", "SUBJECT:"}));
+    EXPECT_EQ(form->combo_2->GetItemText(1), WString("Hello World"));
+    EXPECT_EQ(form->combo_1->GetSelected(), -1);
+
+    PickHeader("SUBJECT:");
+    EXPECT_EQ(form->textb_1->GetText(), WString("Hello World"));
+
+    // "固定" keeps the contained text while other headers are tried.
+    Press("checkbox_5");
+    PickHeader("FROM:");
+    EXPECT_EQ(form->textb_1->GetText(), WString("Hello World"));
+
+    // A second drop is refused until "クリア"; the first mail's headers stay.
+    const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Drop("other.txt");
+    EXPECT_EQ(refusal->text, Utf8(u8"クリアボタンを押すまで\nヘッダのドロップはできません。"));
+    EXPECT_EQ(refusal->icon, 0x10u);
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"FROM:", "SUBJECT:"}));
+
+    // "クリア" goes back to the header list, in file order, and unticks "固定".
+    folder.Write("select.rdf", "TO:\r\nCC:\r\nX-MAILER:\r\n");
+    Press("cb_7");
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"TO:", "CC:", "X-MAILER:"}));
+    EXPECT_EQ(form->combo_2->GetCount(), 0);
+    EXPECT_FALSE(form->checkbox_5->IsChecked());
+    EXPECT_EQ(form->textb_1->GetText(), WString(""));
+    EXPECT_TRUE(Drop("other.txt"));
+    EXPECT_EQ(HeaderItems(), std::vector<std::string>{"TO:"});
+}
+
+TEST_F(HeaderBoxTest, WithoutAMailChoosingAHeaderLeavesTheTextAlone)
+{
+    Open();
+    form->textb_1->SetText("typed");
+    PickHeader("FROM:");
+    EXPECT_EQ(form->textb_1->GetText(), WString("typed"));
+}
+
+TEST_F(HeaderBoxTest, AMailFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    std::filesystem::create_directory(folder.Host("dir.txt"));
+    Open();
+    const auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Drop("dir.txt");
+    EXPECT_EQ(seen->caption, Utf8(u8"実行不可能"));
+    EXPECT_NE(seen->text.find(folder.Host("dir.txt")), std::string::npos) << seen->text;
+    EXPECT_EQ(form->mail_headers_loaded, 0);
+    EXPECT_EQ(HeaderItems().size(), 6u);
+}
+
+TEST_F(HeaderBoxTest, TheSendTemplateFitsOnlyToSubjectAndCc)
+{
+    Open();
+    Press("checkbox_2");
+    Type("textb_4", QStringLiteral("/x/new.cmp"));
+    PickHeader("FROM:");
+    LeaveHeaderBox();
+    EXPECT_FALSE(form->checkbox_2->IsEnabled());
+    EXPECT_FALSE(form->checkbox_2->IsChecked());
+    EXPECT_FALSE(Control("textb_4")->isEnabled());
+    EXPECT_FALSE(Control("cb_3")->isEnabled());
+    EXPECT_EQ(form->textb_4->GetText(), WString(""));
+
+    for (const char* header : {"TO:", "SUBJECT:", "CC:"}) {
+        PickHeader("BCC:");
+        LeaveHeaderBox();
+        ASSERT_FALSE(form->checkbox_2->IsEnabled()) << header;
+        PickHeader(header);
+        LeaveHeaderBox();
+        EXPECT_TRUE(form->checkbox_2->IsEnabled()) << header;
+        EXPECT_FALSE(form->checkbox_2->IsChecked()) << header;
+    }
+}
+
+TEST_F(HeaderBoxTest, AfterASendRegistrationTheSendRowStaysClosed)
+{
+    folder.Write("kori/new.cmp", "");
+    Open();
+    PickHeader("TO:");
+    Type("textb_1", QStringLiteral("x"));
+    Press("checkbox_2");
+    Type("textb_4", QString::fromStdString(Kori("new.cmp")));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    ASSERT_EQ(form->send_registered, 1);
+    PickHeader("SUBJECT:");
+    LeaveHeaderBox();
+    EXPECT_FALSE(form->checkbox_2->IsEnabled());
+    EXPECT_FALSE(form->checkbox_2->IsChecked());
+    EXPECT_EQ(form->textb_4->GetText(), WString(Kori("new.cmp").c_str())) << "a registered path stays";
+}
+
+TEST_F(HeaderBoxTest, TickingARowOpensItAndUntickingEmptiesIt)
+{
+    Open();
+    Press("checkbox_3");
+    EXPECT_TRUE(Control("textb_5")->isEnabled());
+    EXPECT_TRUE(Control("cb_4")->isEnabled());
+    Type("textb_5", QStringLiteral("/x/re.cmp"));
+    Press("checkbox_3");
+    EXPECT_FALSE(Control("textb_5")->isEnabled());
+    EXPECT_FALSE(Control("cb_4")->isEnabled());
+    EXPECT_EQ(form->textb_5->GetText(), WString(""));
+}
+
+TEST_F(HeaderBoxTest, ClearOpensEveryRowAgainButKeepsTheRegistrations)
+{
+    folder.Write("kori/box.fld", "");
+    Open();
+    PickHeader("FROM:");
+    Type("textb_1", QStringLiteral("x"));
+    Press("checkbox_1");
+    Type("textb_3", QString::fromStdString(Kori("box.fld")));
+    Press("checkbox_4");
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    Press("cb_7");
+    for (const char* name : {"textb_1", "textb_3", "textb_6"}) {
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(name))->text(), QString()) << name;
+    }
+    for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5"}) {
+        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(form->checkbox_1->IsEnabled());
+    EXPECT_FALSE(form->checkbox_2->IsEnabled()) << "FROM: takes no send template";
+    EXPECT_TRUE(form->checkbox_3->IsEnabled());
+    EXPECT_FALSE(form->checkbox_1->IsChecked());
+    EXPECT_FALSE(form->checkbox_4->IsChecked());
+    EXPECT_TRUE(Control("cb_8")->isEnabled()) << "the registration can still be taken back";
+    EXPECT_STREQ(form->registered_text[1].GetText(), "x");
+    EXPECT_EQ(form->combo_1->GetItemText(form->combo_1->GetSelected()), WString("FROM:"));
+}
+
+TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
+{
+    Open();
+    // Move "BCC:" out of the select list in the editor and save.
+    guitest::ActOnNextDialog([](QWidget* dialog) {
+        auto* selectList = qobject_cast<QListWidget*>(guitest::FindControl(dialog, "lb_2"));
+        guitest::PickItem(selectList, 0);  // BCC:, first in sorted order
+        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
+    });
+    Press("cb_12");
+    EXPECT_EQ(folder.Read("select.rdf"), "CC:\r\nFROM:\r\nRECOMMENDED-TO:\r\nSUBJECT:\r\nTO:\r\n");
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"CC:", "FROM:", "RECOMMENDED-TO:", "SUBJECT:", "TO:"}));
+
+    // Cancelled: nothing refilled.
+    folder.Write("select.rdf", "ZZ:\r\n");
+    guitest::ActOnNextDialog([](QWidget* dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_4")); });
+    Press("cb_12");
+    EXPECT_EQ(HeaderItems().size(), 5u);
+}
+
+}  // namespace

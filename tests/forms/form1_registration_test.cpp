@@ -1,0 +1,226 @@
+// "決定": confirmations, checks and the exact bytes put in front of each definition file.
+#include "mainform_fixture.h"
+
+#include "toolkit/wmessagebox.h"
+
+namespace {
+
+using guitest::Utf8;
+
+class RegistrationTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        folder.Write("kori/box.fld", "");
+        folder.Write("kori/new.cmp", "");
+        folder.Write("kori/re.cmp", "");
+    }
+
+    // Ticks target n and types its path.
+    void ChooseTarget(int n, const std::string& path)
+    {
+        const std::string check = "checkbox_" + std::to_string(n);
+        const std::string box = "textb_" + std::to_string(n + 2);
+        Press(check.c_str());
+        Type(box.c_str(), QString::fromStdString(path));
+    }
+
+    std::shared_ptr<const guitest::MessageBoxSeen> ExpectRefusal(const char8_t* text, unsigned icon = 0x10)
+    {
+        auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+        pendingRefusals.push_back({seen, Utf8(text), icon});
+        return seen;
+    }
+
+    void CheckRefusals()
+    {
+        for (const auto& r : pendingRefusals) {
+            EXPECT_TRUE(r.seen->shown);
+            EXPECT_EQ(r.seen->caption, Utf8(u8"実行不可能"));
+            EXPECT_EQ(r.seen->text, r.text);
+            EXPECT_EQ(r.seen->icon, r.icon);
+            EXPECT_EQ(r.seen->buttons, std::vector<std::string>{"OK"});
+        }
+        pendingRefusals.clear();
+    }
+
+    struct Refusal {
+        std::shared_ptr<const guitest::MessageBoxSeen> seen;
+        std::string text;
+        unsigned icon;
+    };
+    std::vector<Refusal> pendingRefusals;
+};
+
+TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
+{
+    folder.Write("kori/reply.def", "/^FROM:.*\x95\x5C/  C:\\kori\\old.cmp\r\n");  // 表
+    Open();
+    PickHeader("SUBJECT:");
+    Type("textb_1", QStringLiteral("a.b"));
+    ChooseTarget(1, Kori("box.fld"));
+    ChooseTarget(3, Kori("re.cmp"));
+
+    const auto first = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto third = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+
+    EXPECT_EQ(first->caption, Utf8(u8"確認"));
+    EXPECT_EQ(first->text, Utf8(u8"SUBJECT:に\na.bが含まれる時、\n振り分け先に、") + Kori("box.fld") +
+                               Utf8(u8"を使用します\n"));
+    EXPECT_EQ(first->buttons, (std::vector<std::string>{Utf8(u8"はい(&Y)"), Utf8(u8"いいえ(&N)")}));
+    EXPECT_EQ(first->icon, 0x30u);
+    EXPECT_NE(third->text.find(Utf8(u8"返信テンプレートに、")), std::string::npos) << third->text;
+
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*a\\.b/ " + Kori("box.fld") + "\r\n");
+    EXPECT_EQ(folder.Read("kori/reply.def"),
+              "/^SUBJECT:.*a\\.b/  " + Kori("re.cmp") + "\r\n" + "/^FROM:.*\x95\x5C/  C:\\kori\\old.cmp\r\n");
+    EXPECT_FALSE(folder.Exists("kori/send.def"));
+
+    // Registered rows are closed, their marks and paths kept, their delete buttons open.
+    for (const char* name : {"checkbox_1", "textb_3", "cb_2", "checkbox_3", "textb_5", "cb_4"}) {
+        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(form->checkbox_1->IsChecked());
+    EXPECT_TRUE(Control("cb_8")->isEnabled());
+    EXPECT_TRUE(Control("cb_10")->isEnabled());
+    EXPECT_FALSE(Control("cb_9")->isEnabled());
+    EXPECT_STREQ(form->registered_text[1].GetText(), "a.b");
+    EXPECT_STREQ(form->registered_definition_file[3].GetText(), Kori("reply.def").c_str());
+    EXPECT_EQ(form->send_registered, 0);
+
+    // A second press writes nothing and asks nothing for the closed rows.
+    Press("cb_1");
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*a\\.b/ " + Kori("box.fld") + "\r\n");
+}
+
+TEST_F(RegistrationTest, OnlyYesWrites)
+{
+    Open();
+    PickHeader("TO:");
+    Type("textb_1", QStringLiteral("boss"));
+    ChooseTarget(1, Kori("box.fld"));
+    ChooseTarget(2, Kori("new.cmp"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    EXPECT_FALSE(folder.Exists("kori/folders.def"));
+    EXPECT_EQ(folder.Read("kori/send.def"), "/^TO:.*boss/  " + Kori("new.cmp") + "\r\n");
+    EXPECT_TRUE(Control("checkbox_1")->isEnabled()) << "target 1 stays open";
+    EXPECT_EQ(form->send_registered, 1);
+}
+
+TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
+{
+    folder.Write("kori/box.FLD", "");
+    folder.Write("kori/noext", "");
+    Open();
+    Type("textb_1", QStringLiteral("x"));
+    const struct {
+        int target;
+        std::string path;
+        const char8_t* message;
+    } cases[] = {
+        {1, Kori("box.FLD"), u8"ファイルの種類が違います。\n適切なファイルを選び直して下さい。"},
+        {2, Kori("noext"), u8"ファイルの種類が違います。\n適切なファイルを選び直して下さい。"},
+        {3, Kori("gone.cmp"), u8"このファイルは存在しません。\n実在ファイルを選び直して下さい。"},
+    };
+    for (const auto& c : cases) {
+        ChooseTarget(c.target, c.path);
+        ExpectRefusal(c.message);
+    }
+    Press("cb_1");
+    CheckRefusals();
+    for (const char* name : {"folders.def", "send.def", "reply.def"}) {
+        EXPECT_FALSE(folder.Exists(std::string("kori/") + name)) << name;
+    }
+}
+
+TEST_F(RegistrationTest, AClosedTargetsFileIsCheckedAgainOnEveryPress)
+{
+    Open();
+    Type("textb_1", QStringLiteral("x"));
+    ChooseTarget(1, Kori("box.fld"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    ASSERT_FALSE(Control("checkbox_1")->isEnabled());
+    std::filesystem::remove(Kori("box.fld"));
+    ExpectRefusal(u8"このファイルは存在しません。\n実在ファイルを選び直して下さい。");
+    Press("cb_1");
+    CheckRefusals();
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*x/ " + Kori("box.fld") + "\r\n");
+}
+
+TEST_F(RegistrationTest, EmptyContainedTextIsRefusedBeforeAnythingElse)
+{
+    Open();
+    ChooseTarget(1, Kori("box.FLD"));  // would be refused too, but nothing gets that far
+    ExpectRefusal(u8"含まれる文字が記入されていません。", 0x30);
+    Press("cb_1");
+    CheckRefusals();
+    // Blanks are text.
+    Type("textb_1", QStringLiteral(" "));
+    Type("textb_3", QString::fromStdString(Kori("box.fld")));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^.* / " + Kori("box.fld") + "\r\n");
+}
+
+TEST_F(RegistrationTest, DefinitionFileSettingsOfTheIniFile)
+{
+    folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\nFolderDefFile=my.def\r\nCompsDefFile=" + Kori("sub/s.def") +
+                                          "\r\n");
+    std::filesystem::create_directory(folder.Host("kori/sub"));
+    Open();
+    PickHeader("CC:");
+    Type("textb_1", QStringLiteral("x"));
+    ChooseTarget(1, Kori("box.fld"));
+    ChooseTarget(2, Kori("new.cmp"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    EXPECT_EQ(folder.Read("kori/my.def"), "/^CC:.*x/ " + Kori("box.fld") + "\r\n");
+    EXPECT_EQ(folder.Read("kori/sub/s.def"), "/^CC:.*x/  " + Kori("new.cmp") + "\r\n");
+}
+
+TEST_F(RegistrationTest, JapaneseTextIsWrittenAsCodePage932AndWhatItCannotHoldIsRefused)
+{
+    Open();
+    PickHeader("SUBJECT:");
+    ChooseTarget(1, Kori("box.fld"));
+    // An input method's 〜 is WAVE DASH, which code page 932 holds as 0x81 0x60.
+    Type("textb_1", QStringLiteral("会議\u301C"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_1");
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");
+
+    Press("cb_7");  // クリア opens the row again
+    ChooseTarget(1, Kori("box.fld"));
+    Type("textb_1", QStringLiteral("a\U0001F600"));
+    ExpectRefusal(u8"「含まれる文字」に、シフトJISで書けない文字 (U+1F600) があります。\n別の文字に直して下さい。");
+    Press("cb_1");
+    CheckRefusals();
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");
+}
+
+TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
+{
+    folder.Write("kori/plain", "x");
+    folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\nFolderDefFile=" + Kori("plain/folders.def") + "\r\n");
+    Open();
+    Type("textb_1", QStringLiteral("x"));
+    ChooseTarget(1, Kori("box.fld"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press("cb_1");
+    EXPECT_EQ(failure->caption, Utf8(u8"実行不可能"));
+    EXPECT_NE(failure->text.find(Kori("plain/folders.def")), std::string::npos) << failure->text;
+    EXPECT_EQ(failure->icon, 0x10u);
+    EXPECT_EQ(folder.Read("kori/plain"), "x");
+    EXPECT_TRUE(Control("checkbox_1")->isEnabled());
+    EXPECT_FALSE(Control("cb_8")->isEnabled());
+    EXPECT_TRUE(form->registered_text[1].IsEmpty());
+}
+
+}  // namespace

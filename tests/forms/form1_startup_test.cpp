@@ -1,0 +1,115 @@
+// The main form as it comes up: its controls, the header list, and finding the INI file.
+#include "mainform_fixture.h"
+
+#include "toolkit/wapplication.h"
+
+namespace {
+
+TEST_F(MainFormTest, StartsWithTheTargetRowsClosedAndTheHeaderListSorted)
+{
+    Open();
+    EXPECT_EQ(guitest::WidgetOf(*form)->windowTitle(), QStringLiteral("Mok1.19-Korimail Easy Filter"));
+    for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5", "cb_8", "cb_9",
+                             "cb_10", "cb_11"}) {
+        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+    }
+    for (WCheckBox* box : {form->checkbox_1, form->checkbox_2, form->checkbox_3, form->checkbox_4}) {
+        EXPECT_TRUE(box->IsEnabled()) << box->GetName().GetText();
+        EXPECT_FALSE(box->IsChecked()) << box->GetName().GetText();
+    }
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"BCC:", "CC:", "FROM:", "RECOMMENDED-TO:", "SUBJECT:", "TO:"}));
+    EXPECT_EQ(form->combo_1->GetSelected(), -1);
+    EXPECT_EQ(folder.Read("select.rdf").size(), 50u);
+    EXPECT_EQ(folder.Read("noselect.rdf").size(), 150u);
+    EXPECT_STREQ(form->ini_path.GetText(), IniPath().c_str());
+
+    QWidget* hidden = Control("combo_2");
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->focusPolicy() & Qt::TabFocus, 0);
+}
+
+TEST_F(MainFormTest, OnlyTheHeaderBoxTakesDroppedFiles)
+{
+    folder.Write("mail.txt", "To: a\r\n");
+    Open();
+    for (const char* name : {"textb_1", "textb_3", "label_2", "cb_1", "checkbox_5", "label_3"}) {
+        EXPECT_FALSE(guitest::DropFiles(Control(name), {QString::fromStdString(folder.Host("mail.txt"))})) << name;
+    }
+    EXPECT_EQ(form->mail_headers_loaded, 0);
+    EXPECT_TRUE(guitest::DropFiles(Control("combo_1"), {QString::fromStdString(folder.Host("mail.txt"))}));
+    EXPECT_EQ(HeaderItems(), std::vector<std::string>{"TO:"});
+}
+
+TEST_F(MainFormTest, AnExistingFolderCountsAsTheIniFile)
+{
+    std::filesystem::remove(folder.Host("kori/KORIMAIL.ini"));
+    std::filesystem::create_directory(folder.Host("kori/KORIMAIL.ini"));
+    Open();  // no dialog: the helper fails the test on any modal window
+    EXPECT_STREQ(form->ini_path.GetText(), IniPath().c_str());
+}
+
+TEST_F(MainFormTest, AMissingLocatorAsksForTheIniFileFirst)
+{
+    std::filesystem::remove(folder.Host("mokxxx.ini"));
+    const auto seen = guitest::ActOnNextDialog([&](QWidget* dialog) {
+        // The main form is still being made and cannot be used yet.
+        auto* edit = dialog->findChild<QLineEdit*>("textb_1");
+        guitest::TypeText(edit, QString::fromStdString(IniPath()));
+        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+    });
+    Open();
+    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(seen->caption, guitest::Utf8(u8"KORIMAIL.iniファイルの位置認識"));
+    EXPECT_STREQ(form->ini_path.GetText(), IniPath().c_str());
+    EXPECT_EQ(folder.Read("mokxxx.ini"), "[Global]\r\nKorimailiniPlace=" + IniPath() + "\r\n");
+}
+
+TEST_F(MainFormTest, ClosingTheIniDialogGoesOnWithWhatTheLocatorSays)
+{
+    struct Case {
+        const char* what;
+        bool locator;
+        const char* expectedIniPath;
+    } cases[] = {
+        {"no locator file", false, "\\kori\\KORIMAIL.ini"},
+        {"a locator naming nothing that exists", true, "/nowhere/KORIMAIL.ini"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.Host("mokxxx.ini"));
+        if (c.locator) {
+            folder.Write("mokxxx.ini", std::string("[Global]\r\nKorimailiniPlace=") + c.expectedIniPath + "\r\n");
+        }
+        const auto seen = guitest::ActOnNextDialog([](QWidget* dialog) { dialog->close(); });
+        Open();
+        EXPECT_TRUE(seen->shown) << c.what;
+        EXPECT_STREQ(form->ini_path.GetText(), c.expectedIniPath) << c.what;
+        EXPECT_TRUE(form->IsVisible()) << c.what;
+        CloseForm();
+    }
+}
+
+TEST_F(MainFormTest, QuittingTheIniDialogEndsTheProgramBeforeTheFormIsUsable)
+{
+    std::filesystem::remove(folder.Host("kori/KORIMAIL.ini"));
+    guitest::ActOnNextDialog([](QWidget* dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_3")); });
+    Open();
+    // The quit request is pending: the program's loop returns at once, with the dialog's code.
+    EXPECT_EQ(GetApplication()->RunMessageLoop(), 1);
+}
+
+TEST_F(MainFormTest, QuitButtonAndCloseBoxCloseTheFormAndEndTheLoop)
+{
+    for (const char* how : {"終了", "close box"}) {
+        Open();
+        if (std::string(how) == "close box") {
+            guitest::WidgetOf(*form)->close();
+        } else {
+            Press("cb_6");
+        }
+        EXPECT_EQ(GetApplication()->RunMessageLoop(), 0) << how;
+        EXPECT_FALSE(form->HasWindow()) << how;
+        CloseForm();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// "検索" and "削除": choosing a target's file, and taking a registration back.
+#include "mainform_fixture.h"
+
+#include "toolkit/wmessagebox.h"
+
+namespace {
+
+using guitest::Utf8;
+
+const std::string kOldRules = "/^FROM:.*\x95\x5C/ C:\\kori\\old.fld\r\nlast rule without line end";
+
+class TargetFilesTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        folder.Write("kori/box.fld", "");
+        folder.Write("kori/new.cmp", "");
+        folder.Write("kori/folders.def", kOldRules);
+    }
+
+    // Registers target n with the path and contained text "x", answering Yes.
+    void Register(int n, const std::string& path)
+    {
+        Type("textb_1", QStringLiteral("x"));
+        Press(("checkbox_" + std::to_string(n)).c_str());
+        Type(("textb_" + std::to_string(n + 2)).c_str(), QString::fromStdString(path));
+        guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+        Press("cb_1");
+    }
+};
+
+TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
+{
+    Open();
+    const struct {
+        const char* check;
+        const char* browse;
+        const char* box;
+        const char8_t* filter;
+        std::string chosen;
+    } cases[] = {
+        {"checkbox_1", "cb_2", "textb_3", u8"振分け先(*.fld)", Kori("box.fld")},
+        {"checkbox_2", "cb_3", "textb_4", u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
+        {"checkbox_4", "cb_5", "textb_6", u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
+    };
+    for (const auto& c : cases) {
+        Press(c.check);
+        const auto seen = guitest::ChooseFileInNextDialog(QString::fromStdString(c.chosen));
+        Press(c.browse);
+        ASSERT_TRUE(seen->shown) << c.browse;
+        EXPECT_EQ(seen->filters, std::vector<std::string>{Utf8(c.filter)}) << c.browse;
+        EXPECT_EQ(seen->title, Utf8(u8"ファイル選択"));
+        EXPECT_EQ(seen->acceptButton, Utf8(u8"選択"));
+        EXPECT_EQ(seen->directory, QString::fromStdString(folder.Host("kori"))) << "the INI file's folder";
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(c.box))->text(), QString::fromStdString(c.chosen)) << c.browse;
+    }
+
+    // Cancelled: the path box keeps what it had.
+    Type("textb_3", QStringLiteral("typed.fld"));
+    guitest::CancelNextFileDialog();
+    Press("cb_2");
+    EXPECT_EQ(form->textb_3->GetText(), WString("typed.fld"));
+}
+
+TEST_F(TargetFilesTest, DeleteWithYesRestoresTheFileAndOpensTheRow)
+{
+    Open();
+    Register(1, Kori("box.fld"));
+    ASSERT_NE(folder.Read("kori/folders.def"), kOldRules);
+
+    const auto no = guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
+    Press("cb_8");
+    EXPECT_EQ(no->caption, Utf8(u8"確認"));
+    EXPECT_EQ(no->text, Kori("folders.def") + Utf8(u8"に書き込まれた\nxの設定を\n削除しますか?"));
+    EXPECT_EQ(no->icon, 0x30u);
+    EXPECT_NE(folder.Read("kori/folders.def"), kOldRules) << "No deletes nothing";
+
+    Press("cb_7");  // "クリア" in between does not stand in the way
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_8");
+    EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
+    EXPECT_TRUE(form->checkbox_1->IsEnabled());
+    EXPECT_FALSE(form->checkbox_1->IsChecked());
+    EXPECT_EQ(form->textb_3->GetText(), WString(""));
+    EXPECT_FALSE(Control("cb_8")->isEnabled());
+    EXPECT_TRUE(form->registered_text[1].IsEmpty());
+}
+
+TEST_F(TargetFilesTest, DeleteTakesBackOnlyTheRegisteredLine)
+{
+    Open();
+    Register(1, Kori("box.fld"));
+    const std::string mine = "/^.*x/ " + Kori("box.fld") + "\r\n";
+    const std::string foreign = "/^TO:.*boss/ C:\\kori\\boss.fld\r\n";
+
+    // Another program put its rule in front since: that one stays.
+    folder.Write("kori/folders.def", foreign + mine + kOldRules);
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_8");
+    EXPECT_EQ(folder.Read("kori/folders.def"), foreign + kOldRules);
+
+    // The rule was edited away by hand: said so, file unchanged, row open again.
+    Register(1, Kori("box.fld"));
+    folder.Write("kori/folders.def", kOldRules);
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto missing = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press("cb_8");
+    EXPECT_EQ(missing->caption, Utf8(u8"実行不可能"));
+    EXPECT_NE(missing->text.find(Kori("folders.def")), std::string::npos) << missing->text;
+    EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
+    EXPECT_TRUE(form->checkbox_1->IsEnabled());
+}
+
+TEST_F(TargetFilesTest, AFileThatCannotBeRewrittenKeepsTheRegistration)
+{
+    Open();
+    Register(1, Kori("box.fld"));
+    std::filesystem::remove(Kori("folders.def"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press("cb_8");
+    EXPECT_NE(failure->text.find(Kori("folders.def")), std::string::npos) << failure->text;
+    EXPECT_FALSE(folder.Exists("kori/folders.def")) << "nothing is created";
+    EXPECT_TRUE(Control("cb_8")->isEnabled()) << "the user can try again";
+    EXPECT_STREQ(form->registered_text[1].GetText(), "x");
+}
+
+TEST_F(TargetFilesTest, DeletingTheSendTargetReopensItOnlyForItsHeaders)
+{
+    Open();
+    PickHeader("TO:");
+    Register(2, Kori("new.cmp"));
+    PickHeader("FROM:");
+    LeaveHeaderBox();
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press("cb_9");
+    EXPECT_EQ(folder.Read("kori/send.def"), "");
+    EXPECT_FALSE(form->checkbox_2->IsEnabled());
+    EXPECT_FALSE(form->checkbox_2->IsChecked());
+    EXPECT_EQ(form->textb_4->GetText(), WString(""));
+    EXPECT_EQ(form->send_registered, 0);
+}
+
+TEST_F(TargetFilesTest, NothingToDeleteIsSaid)
+{
+    Open();
+    // The button is open only after a registration; the handler still guards itself.
+    form->cb_8->Enable(true);
+    const auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press("cb_8");
+    EXPECT_EQ(seen->text, Utf8(u8"削除は出来ません"));
+    EXPECT_EQ(seen->icon, 0x10u);
+    EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
+}
+
+}  // namespace
