@@ -1,10 +1,13 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
 #include "toolkit/wform.h"
 
+#include "toolkit/qtbridge.h"
 #include "toolkit/toolkitaccess.h"
 #include "toolkit/wcontrol.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -188,4 +191,21 @@ void ToolkitAccess::ReleaseForm(WForm* form, bool deleteNow)
             widget->deleteLater();
         }
     }
+}
+
+bool WForm::SetIcon(const WString& name)
+{
+    QWidget* widget = ToolkitAccess::Widget(this);
+    if (!widget) {
+        qWarning("WForm::SetIcon: the form has no window");
+        return false;
+    }
+    const QString iconName = QtBridge::ToQString(name);
+    const QString resource = QStringLiteral(":/icons/%1.svg").arg(iconName);
+    const QIcon icon = QFile::exists(resource) ? QIcon(resource) : QIcon::fromTheme(iconName);
+    if (icon.isNull()) {
+        return false;
+    }
+    widget->setWindowIcon(icon);
+    return true;
 }

@@ -16,6 +16,10 @@ public:
     virtual bool DefaultClose();
     // Asked before the form's window is created; a form may refuse to be created.
     virtual bool MayCreate() { return true; }
+    // Sets the form's icon (title bar, task bar) from the icon named name: the program's
+    // own icon resource when it has one of that name, else the desktop's icon theme. False
+    // when neither has it; the form then keeps the desktop's default.
+    bool SetIcon(const WString& name);
 
 protected:
     explicit WForm(std::unique_ptr<WWindowPrivate> d);

@@ -39,6 +39,7 @@ bool __Form2_Base::CreateComponents(WObject*, WEventData*)
     label_3 = new WLabel;
     message_box = new WMessageBox;
 
+    SetIcon("mok");
     SetFont(WFont(u8"9.ＭＳ Ｐゴシック.CharSet=128"));
     SetName("Form2");
 

@@ -36,6 +36,7 @@ bool __Form3_Base::CreateComponents(WObject*, WEventData*)
     cb_3 = new WCommandButton;
     message_box = new WMessageBox;
 
+    SetIcon("mok");
     SetFont(WFont(u8"9.ＭＳ Ｐゴシック.CharSet=128"));
     SetName("Form3");
 

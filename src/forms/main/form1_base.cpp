@@ -69,6 +69,7 @@ void __Form1_Base::CreateComponents()
     label_3 = new WLabel;
     combo_2 = new WComboBox;
 
+    SetIcon("mok");
     SetFont(WFont(u8"9.ＭＳ Ｐゴシック.CharSet=128"));
     SetName("Form1");
 
