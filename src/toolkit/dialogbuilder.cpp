@@ -69,6 +69,23 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
     return nullptr;
 }
 
+// Places measured from the owner can run off a small screen; like the platform's dialog
+// manager, the form is moved back so that all of it can be seen.
+QPoint KeepOnScreen(QPoint place, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return place;
+    }
+    const QRect area = screen->availableGeometry();
+    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
+    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
 QPoint PlaceOf(const QWidget* form, const WDialogTemplate& t, const PixelRect& r, QWidget* owner)
 {
     if (t.style & WStyle::Centered) {
@@ -78,7 +95,7 @@ QPoint PlaceOf(const QWidget* form, const WDialogTemplate& t, const PixelRect& r
         return area.center() - QPoint(form->width() / 2, form->height() / 2);
     }
     const QPoint origin = owner ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    return origin + QPoint(r.x, r.y);
+    return KeepOnScreen(origin + QPoint(r.x, r.y), form->size());
 }
 
 }  // namespace
