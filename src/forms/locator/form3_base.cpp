@@ -75,16 +75,11 @@ bool __Form3_Base::CreateComponents(WObject*, WEventData*)
 bool __Form3_Base::DestroyComponents(WObject*, WEventData*)
 {
     DisconnectControlEventTables(ControlTables(), this);
-    delete label_1;
-    delete label_2;
-    delete label_3;
-    delete label_4;
-    delete textb_1;
-    delete cb_1;
-    delete file_dialog;
-    delete cb_2;
-    delete cb_3;
-    delete message_box;
+    const WObject* components[] = {label_1, label_2, label_3, label_4, textb_1,
+                                   cb_1, file_dialog, cb_2, cb_3, message_box};
+    for (const WObject* component : components) {
+        delete component;
+    }
     label_1 = label_2 = label_3 = label_4 = nullptr;
     textb_1 = nullptr;
     cb_1 = cb_2 = cb_3 = nullptr;
