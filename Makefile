@@ -1,8 +1,19 @@
-# The two commands of the README: `make run` and `make check`.
+# The two commands of the README: `make run` and `make check`; beside them the fuzz targets
+# (`make fuzz`) and the whole test suite under the sanitizers (`make check-asan`).
 BUILD_DIR ?= build
+FUZZ_BUILD_DIR ?= build-fuzz
+ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs: FUZZ_SECONDS for `make fuzz`, the smoke run of `make check`.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps build run check install uninstall package clean
+# The first finding fails the test it shows up in: a memory error, a leak at exit or
+# undefined behaviour. Qt has needed no leak suppressions so far.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps build run check fuzz-build fuzz check-asan install uninstall package clean
 
 all: build
 
@@ -20,6 +31,21 @@ run: build
 
 check: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@echo "Fuzz smoke run, $(FUZZ_SMOKE_SECONDS) s per target:"
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DMOK_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	@fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
+check-asan: deps
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DMOK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
+	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 # For the current user, no root needed. The program's folder keeps the user's settings
 # and header lists (mokxxx.ini, select.rdf, noselect.rdf): uninstall leaves them.
@@ -43,4 +69,4 @@ package: deps
 	@ls $(PACKAGE_BUILD_DIR)/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ASAN_BUILD_DIR)

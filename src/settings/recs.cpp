@@ -31,6 +31,15 @@ void Recs::CreateLocatorFile(const WString& path)
     }
 }
 
+bool Recs::MayReplace(const WString& file)
+{
+    if (Exists(file) == 0) {
+        // The mode bits decide, not the host's leniency towards the superuser.
+        return FileRoutines::Exists(file, FileRoutines::writeAccess) == 0;
+    }
+    return !FileRoutines::IsSymbolicLink(file);
+}
+
 bool Recs::ReadDefinitionFile(const WString& file, std::string& content)
 {
     content.clear();
@@ -51,7 +60,7 @@ bool Recs::ReadDefinitionFile(const WString& file, std::string& content)
 bool Recs::InsertFirstLine(const WString& line, const WString& file)
 {
     std::string content;
-    if (!ReadDefinitionFile(file, content)) {
+    if (!MayReplace(file) || !ReadDefinitionFile(file, content)) {
         return false;
     }
     line_length = line.GetByteLength();
@@ -67,7 +76,7 @@ Recs::RemoveResult Recs::RemoveLine(const WString& file, FindLine find)
         return RemoveResult::Failed;
     }
     std::string content;
-    if (!ReadDefinitionFile(file, content)) {
+    if (!MayReplace(file) || !ReadDefinitionFile(file, content)) {
         return RemoveResult::Failed;
     }
     const std::size_t at = find(std::string_view(content));

@@ -31,13 +31,16 @@ public:
 
     // Puts line in front of the content of file, which follows byte for byte. A missing
     // file is created holding the line alone. The file is replaced as a whole, so a failure
-    // at any point leaves it as it was; false then.
+    // at any point leaves it as it was; false then. A read-only file and a symbolic link
+    // that leads nowhere are refused (false, nothing changed); a link to a file is followed
+    // and stays a link.
     bool InsertFirstLine(const WString& line, const WString& file);
 
     enum class RemoveResult {
         Removed,
         LineNotFound,  // the file holds no such line; nothing changed
-        Failed,        // the file could not be read or replaced; nothing changed
+        Failed,        // the file is missing, read-only, or could not be read or replaced;
+                       // nothing changed
     };
 
     // Removes the bytes up to and including the first LF; the rest stays byte for byte. A
@@ -57,6 +60,9 @@ public:
     std::int64_t line_length = 0;
 
 private:
+    // False when file must not be written: a read-only file, or a symbolic link to nothing,
+    // whose target would otherwise be created somewhere the user never named.
+    bool MayReplace(const WString& file);
     // Reads the whole of file into content, taking its length first; a missing file reads
     // as empty. False when it exists but cannot be read.
     bool ReadDefinitionFile(const WString& file, std::string& content);

@@ -56,6 +56,12 @@ bool FileRoutines::HasAttributes(const WString& name)
     return ::stat(HostPath::FromWString(name).c_str(), &st) == 0;
 }
 
+bool FileRoutines::IsSymbolicLink(const WString& name)
+{
+    struct stat st {};
+    return ::lstat(HostPath::FromWString(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool FileRoutines::Delete(const WString& name)
 {
     return ::unlink(HostPath::FromWString(name).c_str()) == 0;

@@ -26,6 +26,8 @@ public:
     // True when the path names a file or a directory (the attributes can be read); a
     // symbolic link is followed, so a dangling one names nothing.
     static bool HasAttributes(const WString& name);
+    // True when the path itself is a symbolic link, whether or not it leads anywhere.
+    static bool IsSymbolicLink(const WString& name);
 
     // Deletes a file (never a directory); true on success.
     static bool Delete(const WString& name);

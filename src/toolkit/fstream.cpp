@@ -89,7 +89,8 @@ bool fstream::open(const WString& name, int mode, int permission)
 bool fstream::Fill()
 {
     if (!buffer_) {
-        buffer_ = std::make_unique<char[]>(kBufferSize);
+        // Left uninitialised: only bytes a read has put there are ever used.
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     }
     const off_t offset = ::lseek(fd_, 0, SEEK_CUR);
     ssize_t got;
@@ -176,7 +177,10 @@ fstream& fstream::read(char* buffer, std::int64_t n)
         done += buffered;
     }
     // What the buffer does not hold goes straight into the caller's memory: whole files
-    // are read this way.
+    // are read this way. The buffer is used up then, and the file's own position leads.
+    if (done < n) {
+        bufferLength_ = bufferPos_ = 0;
+    }
     while (done < n) {
         const ssize_t got = ::read(fd_, buffer + done, static_cast<std::size_t>(n - done));
         if (got < 0 && errno == EINTR) {

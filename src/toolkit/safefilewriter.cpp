@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kTemporaryMark = ".mok-";
 constexpr std::size_t kRandomLength = 6;
 constexpr int kMaxLinkHops = 40;
+constexpr int kMaxCreateAttempts = 8;
 
 bool Report(SafeFileWriter::Failure* failure, const char* action, const std::string& file,
             int error)
@@ -83,6 +85,53 @@ mode_t CurrentUmask()
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the writer's lock on a new temporary file. False when a cleaner removed the file
+// between its creation and the lock (it found the file unheld): the caller makes another.
+// A host without file locks leaves the file unlocked; cleaners then go by age alone.
+bool LockNewFile(int fd, const std::string& path)
+{
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    struct stat mine {};
+    struct stat named {};
+    return locked != 0 ||
+           (::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(mine, named));
+}
+
+// Removes the leftover at path when no writer holds it, or when it is older than
+// minimumAge and the host cannot tell; true when it was removed.
+bool RemoveIfAbandoned(const std::string& path, std::time_t now, std::chrono::seconds minimumAge)
+{
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+        return false;
+    }
+    const bool old = now - named.st_mtime >= minimumAge.count();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return old && ::unlink(path.c_str()) == 0;
+    }
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // Still holding the lock, so no writer can take this file up meanwhile; the name
+        // must still be this file, not a new one of a later writer.
+        struct stat held {};
+        removed = ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+                  SameFile(held, named) && ::unlink(path.c_str()) == 0;
+    } else if (errno != EWOULDBLOCK) {
+        removed = old && ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 bool WriteAll(int fd, std::string_view content)
@@ -151,20 +200,30 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
 
     RemoveLeftovers(target, leftoverAge);
 
-    std::string temporary =
-        parts.folder + "/" + TemporaryPrefix(parts.name) + std::string(kRandomLength, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return Report(failure, "creating a new file in", parts.folder, errno);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = parts.folder + "/" + TemporaryPrefix(parts.name) + std::string(kRandomLength, 'X');
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0) {
+            return Report(failure, "creating a new file in", parts.folder, errno);
+        }
+        if (!LockNewFile(fd, temporary)) {
+            ::close(fd);
+            fd = -1;
+            if (attempt == kMaxCreateAttempts) {
+                return Report(failure, "creating a new file in", parts.folder, EAGAIN);
+            }
+        }
     }
-    const auto abandon = [&](const char* action) {
+    const auto abandon = [&](const char* action, const std::string& file) {
         const int error = errno;
-        ::close(fd);
         ::unlink(temporary.c_str());
-        return Report(failure, action, temporary, error);
+        ::close(fd);
+        return Report(failure, action, file, error);
     };
     if (!WriteAll(fd, content)) {
-        return abandon("writing");
+        return abandon("writing", temporary);
     }
     // Keeps the owner when the host allows it (the superuser editing a user's file);
     // otherwise the file becomes the writer's, as any rewrite through a new file does.
@@ -173,21 +232,17 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
         errno = 0;
     }
     if (::fchmod(fd, mode) != 0) {
-        return abandon("setting the permissions of");
+        return abandon("setting the permissions of", temporary);
     }
     if (::fsync(fd) != 0) {
-        return abandon("flushing");
+        return abandon("flushing", temporary);
     }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Report(failure, "closing", temporary, error);
-    }
+    // Renamed while still open, so the lock keeps cleaners off the file to the last moment.
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Report(failure, "renaming over", target, error);
+        return abandon("renaming over", target);
     }
+    // The content is on disk already: closing only gives up the lock.
+    ::close(fd);
     // The rename is durable only once the folder is flushed too. The content is in place
     // already, so a folder that cannot be flushed is no reason to report failure.
     const int folder = ::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -217,10 +272,7 @@ int SafeFileWriter::RemoveLeftovers(const std::string& hostPath, std::chrono::se
         if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) {
             continue;
         }
-        const std::string path = parts.folder + "/" + name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            now - st.st_mtime >= minimumAge.count() && ::unlink(path.c_str()) == 0) {
+        if (RemoveIfAbandoned(parts.folder + "/" + name, now, minimumAge)) {
             ++removed;
         }
     }
@@ -242,15 +294,20 @@ bool SafeFileWriter::ReadAllHostFile(const std::string& hostPath, std::string& b
     }
     struct stat st {};
     std::string content;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    // Read until the end rather than trusting the size: the file may change meanwhile.
     constexpr std::size_t kChunk = 64 * 1024;
+    std::size_t expected = 0;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        expected = static_cast<std::size_t>(st.st_size);
+    }
+    // Room for the last, empty read as well: growing past the reserve would copy the file.
+    content.reserve(expected + kChunk);
+    // Read until the end rather than trusting the size: the file may change meanwhile. What
+    // the size promised comes in one read, anything beyond it in chunks.
     for (;;) {
         const std::size_t used = content.size();
-        content.resize(used + kChunk);
-        const ssize_t got = ::read(fd, content.data() + used, kChunk);
+        const std::size_t want = used < expected ? expected - used : kChunk;
+        content.resize(used + want);
+        const ssize_t got = ::read(fd, content.data() + used, want);
         if (got < 0 && errno == EINTR) {
             content.resize(used);
             continue;

@@ -39,9 +39,12 @@ public:
     static std::string TemporaryPrefix(const std::string& fileName);
 
     // Removes temporary files of the file at hostPath (following links as Replace does)
-    // left behind by a writer that was killed, when they are older than minimumAge; a
-    // younger one may belong to a writer still at work. Returns how many were removed.
-    // Replace calls it with leftoverAge before each write, so leftovers never pile up.
+    // left behind by a writer that was killed. A writer holds a lock on its temporary file
+    // until it is renamed, and the host drops the lock when the writer dies; so a file
+    // nobody holds is removed at once, one still held is kept. Where the host cannot tell
+    // (no file locks, a file of another user) a file goes once it is older than minimumAge.
+    // Returns how many were removed. Replace calls it with leftoverAge before each write,
+    // so at most the leftover of the last killed writer is ever there.
     static int RemoveLeftovers(const std::string& hostPath, std::chrono::seconds minimumAge);
     static constexpr std::chrono::seconds leftoverAge{600};
 };

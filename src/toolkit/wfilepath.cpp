@@ -22,10 +22,17 @@ void WFilePath::Parse()
     if (length == 0) {
         return;
     }
+    // One walk over the bytes: GetChar for each index would walk from the start each time.
     std::vector<std::uint16_t> chars;
     chars.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i) {
-        chars.push_back(GetChar(i));
+    const std::string_view bytes = Bytes();
+    for (std::size_t i = 0; static_cast<int>(chars.size()) < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (IsLeadByte(byte)) {
+            chars.push_back(static_cast<std::uint16_t>(byte << 8 | static_cast<unsigned char>(bytes[++i])));
+        } else {
+            chars.push_back(byte);
+        }
     }
 
     int scan_start = 0;

@@ -106,13 +106,18 @@ int WString::GetLength() const
 
 std::uint16_t WString::GetChar(int index) const
 {
-    if (index < 0 || index >= GetLength()) {
+    if (index < 0) {
         return 0;
     }
+    // One walk up to the index, not a second one over the whole text for its length.
     const std::size_t offset = OffsetOf(index);
+    if (offset == bytes_.size()) {
+        return 0;
+    }
     const auto lead = static_cast<unsigned char>(bytes_[offset]);
     if (WidthAt(offset) == 1) {
-        return lead;
+        // A lead byte that ends the text is no character.
+        return IsLeadByte(lead) ? 0 : lead;
     }
     return static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(bytes_[offset + 1]));
 }
@@ -157,7 +162,8 @@ bool WString::AppendChar(std::uint16_t ch)
 
 WString WString::Left(int n) const
 {
-    if (n < 0 || n >= GetLength()) {
+    // As in Right: no characters asked for is nothing, even beside a lone lead byte.
+    if (n < 0 || (n >= GetLength() && (n > 0 || bytes_.empty()))) {
         return *this;
     }
     return FromBytes(std::string_view(bytes_).substr(0, OffsetOf(n)));
@@ -166,7 +172,8 @@ WString WString::Left(int n) const
 WString WString::Right(int n) const
 {
     const int length = GetLength();
-    if (n >= length) {
+    // No characters asked for is nothing, even from a text that is a lone lead byte.
+    if (n >= length && (n > 0 || bytes_.empty())) {
         return *this;
     }
     if (n <= 0) {

@@ -235,6 +235,24 @@ TEST(FstreamTest, ReadsWholeFileInOneCall)
     EXPECT_EQ(f.gcount(), static_cast<std::int64_t>(rest.size()));
     EXPECT_TRUE(f.good());
     EXPECT_TRUE(std::string(first, 3) + rest == content);
+
+
+    // A line read fills the read buffer. A read past the buffer's end leaves the position at
+    // the end of what was read, and a seek back into what the buffer held reads from there.
+    fstream g;
+    ASSERT_TRUE(g.open(folder.Program("big"), 0x101));
+    char line[4];
+    g.getline(line, sizeof line, '\n');
+    const std::int64_t start = g.tellg();
+    std::string part(40000, '\0');
+    g.read(part.data(), static_cast<std::int64_t>(part.size()));
+    EXPECT_TRUE(part == content.substr(static_cast<std::size_t>(start), part.size()));
+    EXPECT_EQ(g.tellg(), start + static_cast<std::int64_t>(part.size()));
+    g.seekg(5);
+    std::string again(20000, '\0');
+    g.read(again.data(), static_cast<std::int64_t>(again.size()));
+    EXPECT_TRUE(g.good());
+    EXPECT_TRUE(again == content.substr(5, again.size()));
 }
 
 TEST(FstreamTest, BadInputNeitherCrashesNorHangs)

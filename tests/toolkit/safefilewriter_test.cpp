@@ -7,10 +7,12 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "support/tempfolder.h"
 
@@ -144,26 +146,42 @@ TEST(SafeFileWriterTest, ReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(folder.Read("locked/rules.def"), "old");
 }
 
-TEST(SafeFileWriterTest, OldLeftoversAreRemovedYoungOnesKept)
+// A killed writer's lock dies with it, so its leftover goes at the next write however
+// young it is; a file whose writer still holds it stays, however old.
+TEST(SafeFileWriterTest, LeftoversNoWriterHoldsAreRemoved)
 {
     TempFolder folder;
     folder.Write("rules.def", "old");
     const std::string prefix = SafeFileWriter::TemporaryPrefix("rules.def");
     EXPECT_EQ(prefix, ".rules.def.mok-");
-    const std::string old = prefix + "Old123";
-    const std::string young = prefix + "Young1";
+    const std::string abandoned = prefix + "Dead12";
+    const std::string held = prefix + "Alive1";
+    const std::string heldOld = prefix + "Alive2";
     const std::string othersOld = ".other.def.mok-Old123";
-    for (const std::string& name : {old, young, othersOld}) {
+    for (const std::string& name : {abandoned, held, heldOld, othersOld}) {
         folder.Write(name, "partial");
     }
     const std::time_t hourAgo = std::time(nullptr) - 3600;
-    for (const std::string& name : {old, othersOld}) {
+    for (const std::string& name : {heldOld, othersOld}) {
         const timespec times[2] = {{hourAgo, 0}, {hourAgo, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, folder.Host(name).c_str(), times, 0), 0);
     }
+    std::vector<int> writers;
+    for (const std::string& name : {held, heldOld}) {
+        writers.push_back(::open(folder.Host(name).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(writers.back(), 0);
+        ASSERT_EQ(::flock(writers.back(), LOCK_EX), 0);
+    }
 
     EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host("rules.def"), "new"));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, young, "rules.def"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, held, heldOld, "rules.def"}));
+    EXPECT_EQ(folder.Read("rules.def"), "new");
+
+    for (int fd : writers) {
+        ::close(fd);
+    }
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(folder.Host("rules.def"), SafeFileWriter::leftoverAge), 2);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, "rules.def"}));
 }
 
 TEST(SafeFileWriterTest, LongNamesStillGetATemporaryFile)

@@ -66,6 +66,9 @@ TEST(WStringTest, LeftRightSubstringClamp)
         {abc.Right(2), "bc"},     {abc.Right(9), "abc"},   {abc.Substring(1, 1), "b"},
         {abc.Substring(1, 9), "bc"}, {abc.Substring(0, 0), ""}, {abc.Substring(3, 1), nullptr},
         {abc.Substring(9, 1), nullptr},
+        // A lone lead byte is no character: asking for none of them gives nothing.
+        {WString("\xFA").Right(0), ""}, {WString("\xFA").Left(0), ""},
+        {WString("a\xFA").Right(0), ""}, {WString("a\xFA").Right(1), "a\xFA"},
     };
     for (const auto& c : cases) {
         if (c.expected == nullptr) {

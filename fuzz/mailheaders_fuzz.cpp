@@ -1,0 +1,48 @@
+// Reading the header block of mail files of any content: every header comes from a line
+// of the block, in order, named in upper case and ending in a colon.
+#include "fuzzcheck.h"
+
+#include "forms/main/mailheaderreader.h"
+
+#include <algorithm>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const fuzzcheck::MemoryFile file;
+    const std::string_view bytes = fuzzcheck::Bytes(data, size);
+    file.Set(bytes);
+    std::vector<MailHeader> headers{{"STALE:", "x"}};
+    FUZZ_CHECK(ReadMailHeaders(file.Path(), headers));
+
+    // The block ends at the first empty line or a line starting "--".
+    std::vector<std::string> block = fuzzcheck::ModelLines(bytes);
+    const auto end = std::find_if(block.begin(), block.end(),
+                                  [](const std::string& line) { return line.empty() || line.starts_with("--"); });
+    block.erase(end, block.end());
+    std::size_t next = 0;
+    for (const MailHeader& header : headers) {
+        const std::string_view name = header.name.Bytes();
+        const std::string_view value = header.value.Bytes();
+        FUZZ_CHECK(name.size() >= 2 && name.back() == ':');
+        FUZZ_CHECK((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z'));
+        WString upper = header.name;
+        upper.ToUpper();
+        FUZZ_CHECK(upper.Bytes() == name);
+        // The line it came from: the name as written, ": ", the value; an empty value leaves
+        // out a lead byte that ends the line, being no character.
+        bool matched = false;
+        while (!matched && next < block.size()) {
+            const std::string_view line = block[next++];
+            if (line.size() <= name.size() || line[name.size()] != ' ') {
+                continue;
+            }
+            const std::string_view rest = line.substr(name.size() + 1);
+            matched = (rest == value || (value.empty() && rest.size() == 1 &&
+                                         WString::IsLeadByte(static_cast<unsigned char>(rest[0])))) &&
+                      WString::FromBytes(line.substr(0, name.size())).Compare(header.name, false) == 0;
+        }
+        FUZZ_CHECK(matched);
+    }
+    return 0;
+}
