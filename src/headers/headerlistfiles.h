@@ -49,9 +49,7 @@ public:
     template <class ItemBox>
     static void ReadHeaderList(const WString& path, ItemBox* box, HeaderInsertion insertion)
     {
-        for (const WString& entry : ReadEntries(path)) {
-            box->AddItem(entry, -1, 0, insertion == HeaderInsertion::Sorted);
-        }
+        box->AddItems(ReadEntries(path), insertion == HeaderInsertion::Sorted);
     }
 
     // Appends entry and CR LF to the file at path, creating it when missing.

@@ -112,7 +112,11 @@ std::string Cp932::FromUtf8LeavingOut(std::string_view utf8)
 
 std::string Cp932::ToUtf8(std::string_view cp932)
 {
-    QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
+    // Opening the codec costs several times a short conversion, and every item of a list
+    // comes through here: each thread keeps one decoder. Stateless, it carries nothing from
+    // one text to the next; its error flag, which outlives resetState, is never asked here.
+    thread_local QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
+    decoder.resetState();
     QString text = decoder.decode(QByteArrayView(cp932.data(), static_cast<qsizetype>(cp932.size())));
     // The codec drops a lead byte that ends the text; show that something was there.
     if (EndsInLoneLeadByte(cp932)) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <numeric>
@@ -65,32 +66,108 @@ Item ItemAt(const WWindowPrivate* d, int index)
     return {item->data(kBytesRole).toByteArray(), static_cast<std::intptr_t>(item->data(kDataRole).toLongLong())};
 }
 
+// The items' bytes alone, which is all that sorting reads, many times per insertion; the
+// widget's class is looked up once for all of them.
+class ItemBytes {
+public:
+    explicit ItemBytes(const WWindowPrivate* d) : combo_(ComboOf(d)), list_(combo_ ? nullptr : ListOf(d)) {}
+
+    QByteArray operator[](int index) const
+    {
+        return combo_ ? combo_->itemData(index, kBytesRole).toByteArray()
+                      : list_->item(index)->data(kBytesRole).toByteArray();
+    }
+
+private:
+    const QComboBox* combo_;
+    const QListWidget* list_;
+};
+
+std::string_view View(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Keeps sortedPrefix true after the program put bytes at index: the items before index are
+// untouched, so the prefix ends at the new item unless the new item continues it.
+void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
+{
+    const int prefix = d->sortedPrefix;
+    if (index > prefix) {
+        return;
+    }
+    const ItemBytes items(d);
+    if (index > 0 && ItemList::Compare(View(items[index - 1]), bytes) > 0) {
+        d->sortedPrefix = index;
+    } else if (index < prefix && ItemList::Compare(bytes, View(items[index + 1])) > 0) {
+        d->sortedPrefix = index + 1;
+    } else {
+        d->sortedPrefix = prefix + 1;
+    }
+}
+
 void InsertAt(WWindowPrivate* d, int index, const Item& item)
 {
-    const QString text = QtBridge::ToQString(WString::FromBytes(std::string_view(item.bytes.constData(), item.bytes.size())));
+    const QString text = QtBridge::ToQString(WString::FromBytes(View(item.bytes)));
     if (QComboBox* combo = ComboOf(d)) {
         const int selected = combo->currentIndex();
-        combo->insertItem(index, text);
-        combo->setItemData(index, item.bytes, kBytesRole);
-        combo->setItemData(index, static_cast<qlonglong>(item.data), kDataRole);
+        auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+        if (model && combo->count() < combo->maxCount()) {
+            // What insertItem does, with every role set before the row exists: setting them
+            // afterwards costs two rounds of change signals per item.
+            auto* comboItem = new QStandardItem(text);
+            comboItem->setData(item.bytes, kBytesRole);
+            // No data reads as 0 too, and most items have none: each role stored costs.
+            if (item.data != 0) {
+                comboItem->setData(static_cast<qlonglong>(item.data), kDataRole);
+            }
+            model->insertRow(index, comboItem);
+        } else {
+            combo->insertItem(index, text);
+            combo->setItemData(index, item.bytes, kBytesRole);
+            combo->setItemData(index, static_cast<qlonglong>(item.data), kDataRole);
+        }
         // Qt selects the first item put into an empty combo box; the platform does not.
         if (selected < 0) {
             combo->setCurrentIndex(-1);
         }
-        return;
+    } else {
+        auto* listItem = new QListWidgetItem(text);
+        listItem->setData(kBytesRole, item.bytes);
+        if (item.data != 0) {
+            listItem->setData(kDataRole, static_cast<qlonglong>(item.data));
+        }
+        ListOf(d)->insertItem(index, listItem);
     }
-    auto* listItem = new QListWidgetItem(text);
-    listItem->setData(kBytesRole, item.bytes);
-    listItem->setData(kDataRole, static_cast<qlonglong>(item.data));
-    ListOf(d)->insertItem(index, listItem);
+    NoteInsertion(d, index, View(item.bytes));
 }
 
+// Before the first item greater than bytes, also in a list that is not in order. The sorted
+// prefix is searched by halves; only the items after it are walked one by one.
 int SortedPosition(const WWindowPrivate* d, std::string_view bytes)
 {
     const int count = ItemList::Count(d);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray existing = ItemAt(d, i).bytes;
-        if (ItemList::Compare(std::string_view(existing.constData(), existing.size()), bytes) > 0) {
+    const int prefix = std::min(d->sortedPrefix, count);
+    const ItemBytes items(d);
+    // Items mostly come in order (a list file the program wrote, AddAll): the end first.
+    if (prefix == count && (count == 0 || ItemList::Compare(View(items[count - 1]), bytes) <= 0)) {
+        return count;
+    }
+    int low = 0;
+    int high = prefix;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (ItemList::Compare(View(items[middle]), bytes) > 0) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    if (low < prefix) {
+        return low;
+    }
+    for (int i = prefix; i < count; ++i) {
+        if (ItemList::Compare(View(items[i]), bytes) > 0) {
             return i;
         }
     }
@@ -206,6 +283,32 @@ int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemDat
     return position;
 }
 
+int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag)
+{
+    if (!Bound(d, "AddItems")) {
+        return 0;
+    }
+    std::vector<const WString*> order;
+    for (const WString& text : texts) {
+        order.push_back(&text);
+    }
+    if (sortedFlag && d->sorted) {
+        // Each item goes before the first greater one, so the list that results does not depend
+        // on the order the items come in, equal ones keeping theirs. In sort order most of them
+        // go to the end, the one place a list widget takes an item without moving the rest.
+        std::stable_sort(order.begin(), order.end(), [](const WString* a, const WString* b) {
+            return Compare(a->Bytes(), b->Bytes()) < 0;
+        });
+    }
+    int added = 0;
+    for (const WString* text : order) {
+        if (Add(d, *text, -1, 0, sortedFlag) >= 0) {
+            ++added;
+        }
+    }
+    return added;
+}
+
 int Delete(WWindowPrivate* d, int index)
 {
     if (!Bound(d, "DeleteItem")) {
@@ -215,6 +318,10 @@ int Delete(WWindowPrivate* d, int index)
         return -1;
     }
     ProgramChange change(d);
+    // Taking an item out of an ordered run leaves it in order.
+    if (index < d->sortedPrefix) {
+        --d->sortedPrefix;
+    }
     const bool wasSelected = Selected(d) == index;
     if (QComboBox* combo = ComboOf(d)) {
         combo->removeItem(index);
@@ -260,6 +367,7 @@ bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate)
     }
     const int selected = Selected(d);
     const int newSelected = selected < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
+    d->sortedPrefix = 0;
     if (QComboBox* combo = ComboOf(d)) {
         combo->clear();
         for (int i : order) {
@@ -292,12 +400,32 @@ void ConnectSelection(WWindowPrivate* d)
             ToolkitAccess::Dispatch(bridge->control, SelectEvent, bridge->control, &data);
         }
     };
+    QAbstractItemModel* model = nullptr;
     if (QComboBox* combo = ComboOf(d)) {
         // activated comes only from the user (mouse, keys, wheel), never from the program.
         QObject::connect(combo, &QComboBox::activated, bridge, raise);
+        model = combo->model();
     } else if (QListWidget* list = ListOf(d)) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, bridge, raise);
+        model = list->model();
     }
+    d->sortedPrefix = 0;
+    if (model == nullptr) {
+        return;
+    }
+    // Items that change behind the program's back (an editable combo box takes what the
+    // user typed) may break the order the sorted prefix promises.
+    const auto forget = [bridge, d] {
+        if (bridge->control && d->programChanges == 0) {
+            d->sortedPrefix = 0;
+        }
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, forget);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, bridge, forget);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, bridge, forget);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, bridge, forget);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, bridge, forget);
+    QObject::connect(model, &QAbstractItemModel::modelReset, bridge, forget);
 }
 
 }  // namespace ItemList

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 struct WWindowPrivate;
@@ -19,6 +20,7 @@ bool SetSelected(WWindowPrivate* d, int index);
 WString Text(const WWindowPrivate* d, int index);
 std::intptr_t Data(const WWindowPrivate* d, int index);
 int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag);
+int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag);
 int Delete(WWindowPrivate* d, int index);
 bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate);
 
@@ -26,7 +28,8 @@ bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate);
 // without regard to case; negative, 0 or positive.
 int Compare(std::string_view a, std::string_view b);
 
-// Connects the user's selection changes of the control's widget to SelectEvent.
+// Connects the user's selection changes of the control's widget to SelectEvent, and
+// watches its items for changes the program did not make.
 void ConnectSelection(WWindowPrivate* d);
 
 }  // namespace ItemList

@@ -40,6 +40,9 @@ struct WWindowPrivate {
     // Above 0 while the program itself changes a list's selection: no SelectEvent then.
     int programChanges = 0;
     bool sorted = false;
+    // Lists: the first sortedPrefix items are in sort order, so sorted insertion can search
+    // them by halves. Only the program's own changes keep it; any other change resets it.
+    int sortedPrefix = 0;
 };
 
 struct FormPrivate : WWindowPrivate {

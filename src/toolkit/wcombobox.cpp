@@ -50,6 +50,11 @@ int WComboBox::AddItem(const WString& text, int index, std::intptr_t itemData, b
     return ItemList::Add(ToolkitAccess::Private(this), text, index, itemData, sortedFlag);
 }
 
+int WComboBox::AddItems(const std::vector<WString>& texts, bool sortedFlag)
+{
+    return ItemList::AddAll(ToolkitAccess::Private(this), texts, sortedFlag);
+}
+
 int WComboBox::DeleteItem(int index)
 {
     return ItemList::Delete(ToolkitAccess::Private(this), index);

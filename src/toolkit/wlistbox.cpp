@@ -50,6 +50,11 @@ int WListBox::AddItem(const WString& text, int index, std::intptr_t itemData, bo
     return ItemList::Add(ToolkitAccess::Private(this), text, index, itemData, sortedFlag);
 }
 
+int WListBox::AddItems(const std::vector<WString>& texts, bool sortedFlag)
+{
+    return ItemList::AddAll(ToolkitAccess::Private(this), texts, sortedFlag);
+}
+
 int WListBox::DeleteItem(int index)
 {
     return ItemList::Delete(ToolkitAccess::Private(this), index);

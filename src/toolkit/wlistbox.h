@@ -4,6 +4,7 @@
 #include "toolkit/wcontrol.h"
 
 #include <cstdint>
+#include <vector>
 
 class WListBox : public WControl {
 public:
@@ -25,6 +26,9 @@ public:
     // at index; -1 means the end whatever the style. Returns the new item's index, negative
     // on failure.
     int AddItem(const WString& text, int index = -1, std::intptr_t itemData = 0, bool sortedFlag = true);
+    // Adds each text as AddItem(text, -1, 0, sortedFlag) would, ending in the same order, but
+    // without moving the items already there once per text. Returns how many were added.
+    int AddItems(const std::vector<WString>& texts, bool sortedFlag = true);
     // Returns the number of items left, -1 for an index without item.
     int DeleteItem(int index);
     // Sets or clears the sorted style. Without recreate only later additions follow it;

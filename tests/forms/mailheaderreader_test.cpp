@@ -36,6 +36,8 @@ TEST(MailHeaderReaderTest, HeaderBlock)
         {"Subject:x\r\n: y\r\n-a: b\r\n\x95\x5C: z\r\nCc: c", {{"CC:", "c"}}},
         {"Subject: \x89\xEF\x8B\x63\r\n", {{"SUBJECT:", "\x89\xEF\x8B\x63"}}},  // 会議
         {"subject: a: b\r\n", {{"SUBJECT:", "a: b"}}},
+        // A lead byte takes the ':' after it along; a lone lead byte at the end is no value.
+        {"X\x81: y\r\nTo: \x81\r\nCc: \x81\x40\x81\r\n", {{"TO:", ""}, {"CC:", "\x81\x40\x81"}}},
         {"", {}},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,12 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -192,6 +198,76 @@ TYPED_TEST(ItemControlTest, SetSortedRebuildsKeepingDataAndSelection)
     EXPECT_THAT(this->Items(), ElementsAre("a", "b", "bb", "c")) << "unsorting keeps the order";
     EXPECT_FALSE(this->control->IsSorted());
     EXPECT_TRUE(this->form.log.empty());
+}
+
+// Whatever came before (items placed by index, deletions, re-sorting, items put in through
+// the widget behind the program's back), a sorted addition goes before the first greater item,
+// and adding many at once ends as adding them one by one.
+TYPED_TEST(ItemControlTest, SortedAdditionGoesBeforeTheFirstGreaterItemWhateverCameBefore)
+{
+    std::mt19937 random(7);
+    const auto pick = [&random](std::size_t n) { return static_cast<int>(random() % n); };
+    // Short texts of few letters: many equal ones ("ab" and "AB" too), which keep their order.
+    const auto anyText = [&pick] { return std::string(1 + pick(2), "abAB"[pick(4)]) + "abAB"[pick(4)]; };
+    const auto less = [](std::string a, std::string b) {
+        for (std::string* text : {&a, &b}) {
+            std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+        return a < b;
+    };
+    const auto addSorted = [&less](std::vector<std::string>& items, const std::string& text) {
+        const auto first = std::find_if(items.begin(), items.end(), [&](const std::string& item) { return less(text, item); });
+        const auto added = items.insert(first, text);
+        return static_cast<int>(added - items.begin());
+    };
+    QWidget* widget = guitest::WidgetOf(*this->control);
+    std::vector<std::string> expected;
+    for (int step = 0; step < 400; ++step) {
+        const std::string text = anyText();
+        const int place = pick(expected.size() + 1);
+        switch (pick(10)) {
+        case 0:
+            ASSERT_EQ(this->control->AddItem(text.c_str(), place, 0, false), place);
+            expected.insert(expected.begin() + place, text);
+            break;
+        case 1:
+            if (!expected.empty() && place < static_cast<int>(expected.size())) {
+                this->control->DeleteItem(place);
+                expected.erase(expected.begin() + place);
+            }
+            break;
+        case 2:
+            // Not the program's item: no bytes of its own, so it sorts as an empty text.
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                combo->insertItem(place, QString::fromStdString(text));
+            } else {
+                qobject_cast<QListWidget*>(widget)->insertItem(place, QString::fromStdString(text));
+            }
+            expected.insert(expected.begin() + place, "");
+            break;
+        case 3:
+            if (pick(8) == 0) {
+                this->control->SetSorted(true, true);
+                std::stable_sort(expected.begin(), expected.end(), less);
+            }
+            break;
+        case 4: {
+            std::vector<WString> texts;
+            for (int k = pick(40); k > 0; --k) {
+                const std::string more = anyText();
+                texts.emplace_back(more.c_str());
+                addSorted(expected, more);
+            }
+            ASSERT_EQ(this->control->AddItems(texts, true), static_cast<int>(texts.size()));
+            ASSERT_EQ(this->Items(), expected) << "step " << step;
+            break;
+        }
+        default:
+            ASSERT_EQ(this->control->AddItem(text.c_str(), -1, 0, true), addSorted(expected, text)) << "step " << step;
+            break;
+        }
+    }
+    EXPECT_EQ(this->Items(), expected);
 }
 
 TYPED_TEST(ItemControlTest, ItemTextsKeepTheirCodePage932Bytes)

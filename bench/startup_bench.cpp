@@ -1,0 +1,58 @@
+// Start-up of the real program to its shown main form against Qt showing one empty dialog,
+// and against one showing a line of Japanese: wall time and peak resident memory of whole
+// processes, the three started in turn.
+#include "benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Startup(benchmark::State& state)
+{
+    static bench::BenchFolder program;
+    static bool warmedUp = false;
+    static int turn = 0;
+    const std::vector<std::string> probes[] = {
+        {MOK_STARTUP_PROBE},
+        {MOK_STARTUP_FLOOR},
+        {MOK_STARTUP_FLOOR, "text"},
+    };
+    const std::vector<std::string> environment{"MOK_PROBE_FOLDER=" + program.Path()};
+    if (!warmedUp) {
+        // The first start writes the header lists; later ones find them, as a user's do.
+        bench::PrepareProgramFolder(program);
+        bool started = true;
+        for (const auto& probe : probes) {
+            started = started && bench::RunProcess(probe, environment).exitCode == 0;
+        }
+        warmedUp = started && bench::FileSize(program.File("select.rdf")) > 0;
+    }
+    if (!warmedUp) {
+        state.SkipWithError("a probe failed");
+        return;
+    }
+    for (auto _ : state) {
+        bench::ProcessRun runs[3];
+        for (int i = 0; i < 3; ++i) {
+            const int probe = (turn + i) % 3;
+            runs[probe] = bench::RunProcess(probes[probe], environment);
+        }
+        ++turn;
+        if (runs[0].exitCode != 0 || runs[1].exitCode != 0 || runs[2].exitCode != 0) {
+            state.SkipWithError("a probe failed");
+            break;
+        }
+        state.SetIterationTime(runs[0].seconds);
+        state.counters["app_ms"] = runs[0].seconds * 1e3;
+        state.counters["floor_ms"] = runs[1].seconds * 1e3;
+        state.counters["text_ms"] = runs[2].seconds * 1e3;
+        state.counters["app_MiB"] = runs[0].peakMiB;
+        state.counters["floor_MiB"] = runs[1].peakMiB;
+        state.counters["text_MiB"] = runs[2].peakMiB;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Startup)->Name("startup")->Iterations(1)->Repetitions(21)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly();

@@ -1,0 +1,159 @@
+// The table of figures: each value beside the floor measured in the same run.
+#include "tablereporter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+struct Row {
+    std::string figure;
+    std::string value;
+    std::string floor;
+    double ratio = NAN;
+    std::string target;
+    std::optional<bool> met;
+};
+
+std::string Number(double value, const char* unit)
+{
+    char text[64];
+    const int decimals = value < 10 ? 2 : value < 100 ? 1 : 0;
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit);
+    return text;
+}
+
+std::string Throughput(double ms, double bytes)
+{
+    return Number(ms, "ms") + ", " + Number(bytes / 1e6 / (ms / 1e3), "MB/s");
+}
+
+}  // namespace
+
+// Without colours: the progress goes to a stream that is rarely a terminal.
+TableReporter::TableReporter(std::ostream& progress) : ConsoleReporter(OO_Tabular)
+{
+    SetOutputStream(&progress);
+    SetErrorStream(&progress);
+}
+
+void TableReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+            std::string key = run.run_name.function_name;
+            if (!run.run_name.args.empty()) {
+                key += "/" + run.run_name.args;
+            }
+            medians_[key] = run.counters;
+        }
+    }
+}
+
+void TableReporter::PrintTable(std::ostream& out) const
+{
+    const auto counter = [this](const std::string& key, const char* name) -> std::optional<double> {
+        const auto found = medians_.find(key);
+        if (found == medians_.end() || !found->second.count(name)) {
+            return std::nullopt;
+        }
+        return found->second.at(name).value;
+    };
+    std::vector<Row> rows;
+
+    const auto app = counter("startup", "app_ms");
+    const auto appFloor = counter("startup", "floor_ms");
+    const auto appText = counter("startup", "text_ms");
+    if (app && appFloor && appText) {
+        rows.push_back({"start-up to the painted main form (vs an empty Qt dialog)", Number(*app, "ms"),
+                        Number(*appFloor, "ms"), *app / *appFloor, "<= 1.30", *app / *appFloor <= 1.3});
+        rows.push_back({"start-up to the painted main form (vs a Qt dialog with one line of Japanese)",
+                        Number(*app, "ms"), Number(*appText, "ms"), *app / *appText, "-", std::nullopt});
+    }
+    const auto memory = counter("startup", "app_MiB");
+    const auto memoryFloor = counter("startup", "floor_MiB");
+    const auto memoryText = counter("startup", "text_MiB");
+    if (memory && memoryFloor && memoryText) {
+        rows.push_back({"peak resident memory at start-up (vs the empty dialog)", Number(*memory, "MiB"),
+                        Number(*memoryFloor, "MiB"), *memory / *memoryFloor, "<= floor + 5 MiB",
+                        *memory - *memoryFloor <= 5});
+        rows.push_back({"peak resident memory at start-up (vs the dialog with Japanese)", Number(*memory, "MiB"),
+                        Number(*memoryText, "MiB"), *memory / *memoryText, "-", std::nullopt});
+    }
+
+    const std::pair<const char*, const char*> sizes[] = {{"4096", "4 KiB"}, {"1048576", "1 MiB"}, {"67108864", "64 MiB"}};
+    const struct {
+        const char* figure;
+        const char* value;
+        const char* floor;
+        const char* floorName;
+    } operations[] = {
+        {"InsertFirstLine", "insert_ms", "floor_ms", "read once, write once"},
+        {"RemoveFirstLine", "remove_first_ms", "floor_ms", "read once, write once"},
+        {"RemoveRegisteredLine", "remove_registered_ms", "floor_ms", "read once, write once"},
+        {"InsertFirstLine", "insert_ms", "sed_insert_ms", "sed -i '1i ...'"},
+        {"RemoveFirstLine", "remove_first_ms", "sed_remove_ms", "sed -i 1d"},
+    };
+    for (const auto& operation : operations) {
+        const bool againstSed = std::string(operation.floor) != "floor_ms";
+        for (const auto& [argument, label] : sizes) {
+            const std::string key = std::string("definition_file/") + argument;
+            const auto value = counter(key, operation.value);
+            const auto floor = counter(key, operation.floor);
+            if (!value || !floor) {
+                continue;
+            }
+            const bool targeted = std::string(argument) == "67108864";
+            const double ratio = *value / *floor;
+            rows.push_back({std::string(operation.figure) + ", " + label + " (vs " + operation.floorName + ")",
+                            Number(*value, "ms"), Number(*floor, "ms"), ratio,
+                            targeted ? (againstSed ? "< 1.00" : "<= 1.30") : "-",
+                            targeted ? std::optional<bool>(againstSed ? ratio < 1 : ratio <= 1.3) : std::nullopt});
+        }
+    }
+
+    const struct {
+        const char* key;
+        const char* what;
+    } headerFigures[] = {
+        {"mail_headers", "mail header block into both combo boxes"},
+        {"header_list_combo", "header list, sorted into a combo box"},
+        {"header_list_listbox", "header list, sorted into a list box"},
+    };
+    for (const auto& figure : headerFigures) {
+        const auto n = counter(figure.key, "n_ms");
+        const auto n2 = counter(figure.key, "2n_ms");
+        const auto qt = counter(figure.key, "qt_ms");
+        const auto bytes = counter(figure.key, "n_bytes");
+        const auto bytes2 = counter(figure.key, "2n_bytes");
+        if (!n || !n2 || !qt || !bytes || !bytes2) {
+            continue;
+        }
+        const std::string what = figure.what;
+        if (app) {
+            rows.push_back({what + ", 10,000 lines (vs start-up)", Throughput(*n, *bytes), Number(*app, "ms"),
+                            *n / *app, "<= 0.05", *n / *app <= 0.05});
+        }
+        rows.push_back({what + ", 10,000 lines (vs Qt alone adding the same items in order)", Number(*n, "ms"),
+                        Number(*qt, "ms"), *n / *qt, "-", std::nullopt});
+        // About double: a sorted list is n log n at best, 2.15 times here, and the machine is noisy.
+        rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n,
+                        "<= 2.3 (about 2)", *n2 / *n <= 2.3});
+    }
+
+    out << "| figure | value | floor | ratio | target | met |\n";
+    out << "|---|--:|--:|--:|---|---|\n";
+    for (const Row& row : rows) {
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.2f", row.ratio);
+        out << "| " << row.figure << " | " << row.value << " | " << row.floor << " | " << ratio << " | "
+            << row.target << " | " << (row.met ? (*row.met ? "yes" : "NO") : "-") << " |\n";
+    }
+}
+
+}  // namespace bench
