@@ -5,6 +5,7 @@
 #include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
+#include "toolkit/wexeapplication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,6 +91,8 @@ protected:
         return items;
     }
 
+    // The program always has its application object; the forms post their quit requests to it.
+    WExeApplication application;
     TempFolder folder;
     std::unique_ptr<Form1> form;
 };

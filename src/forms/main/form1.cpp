@@ -14,7 +14,15 @@ Form1::Form1() : Form1(ProgramDirectory()) {}
 
 Form1::Form1(const WString& programDirectory) : program_directory_(programDirectory) {}
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // A form deleted with its window still open (the program quit before the form was
+    // closed) destroys the window first, so its components go with it; only this class can
+    // still answer for the control tables the destruction unbinds.
+    if (HasWindow()) {
+        Destroy();
+    }
+}
 
 // The event map of the controls.
 const WEventTableEntry kHeaderBoxEvents[] = {
