@@ -76,30 +76,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(count == 0 || text.GetChar(count - 1) == chars.back());
     FUZZ_CHECK(text.GetChar(count) == 0 && text.GetChar(-1) == 0);
 
-    // Decoding anything gives UTF-8, and what decodes to mappable text encodes back to it.
-    const std::string utf8 = Cp932::ToUtf8(held);
-    FUZZ_CHECK(IsUtf8(utf8));
+    // Each conversion opens the codec anew, so one direction per input: the first byte
+    // chooses, and the bytes after it are the text.
+    if (bytes.empty()) {
+        return 0;
+    }
+    const std::string_view rest = bytes.substr(1);
     std::string encoded;
-    if (Cp932::FromUtf8(utf8, encoded)) {
-        // So encoded is canonical too: it decodes to utf8, which encodes to it.
-        FUZZ_CHECK(Cp932::ToUtf8(encoded) == utf8);
+    if ((bytes[0] & 1) == 0) {
+        // Decoding anything gives UTF-8, and what decodes to mappable text encodes back to
+        // it; so the encoded bytes are canonical too: they decode to the same UTF-8.
+        const std::string utf8 = Cp932::ToUtf8(rest);
+        FUZZ_CHECK(IsUtf8(utf8));
+        if (Cp932::FromUtf8(utf8, encoded)) {
+            FUZZ_CHECK(Cp932::ToUtf8(encoded) == utf8);
+        }
+        return 0;
     }
 
-    // The same bytes taken as UTF-8, as a file name or a literal would be. Finding the
-    // character that cannot be held, and leaving such characters out, convert one
-    // character at a time: only short texts go through those.
-    const bool shortText = bytes.size() <= 16;
+    // The bytes taken as UTF-8, as a file name or a literal would be. Finding the character
+    // that cannot be held, and leaving such characters out, convert one character at a
+    // time: only short texts go through those.
+    const bool shortText = rest.size() <= 16;
     UnmappableCharacter bad;
-    if (Cp932::FromUtf8(bytes, encoded, shortText ? &bad : nullptr)) {
+    if (Cp932::FromUtf8(rest, encoded, shortText ? &bad : nullptr)) {
         CheckCanonical(encoded);
         // A literal: the same conversion (one that fails would report on stderr).
-        if (shortText && bytes.find('\0') == std::string_view::npos) {
-            const std::string literal(bytes);
+        if (shortText && rest.find('\0') == std::string_view::npos) {
+            const std::string literal(rest);
             FUZZ_CHECK(WString(reinterpret_cast<const char8_t*>(literal.c_str())).Bytes() == encoded);
         }
     } else if (shortText) {
-        FUZZ_CHECK(bad.index >= 0 && static_cast<std::size_t>(bad.index) < bytes.size());
-        CheckCanonical(Cp932::FromUtf8LeavingOut(bytes));
+        FUZZ_CHECK(bad.index >= 0 && static_cast<std::size_t>(bad.index) < rest.size());
+        CheckCanonical(Cp932::FromUtf8LeavingOut(rest));
     }
     return 0;
 }

@@ -18,11 +18,13 @@ bool IsPatternChar(std::uint16_t ch)
 
 }  // namespace
 
-// Input: contained text, NUL, header, NUL, path, NUL, target.
+// Input: contained text (at most 100 bytes count), NUL, header, NUL, path, NUL, target.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest = fuzzcheck::Bytes(data, size);
-    const WString text = WString::FromBytes(fuzzcheck::TakeField(rest));
+    // What a user types into the contained-text box; escaping walks it by index, which
+    // costs the square of its length, so a long text makes slow runs and finds no more.
+    const WString text = WString::FromBytes(fuzzcheck::TakeField(rest).substr(0, 100));
     const WString header = WString::FromBytes(fuzzcheck::TakeField(rest));
     const WString path = WString::FromBytes(fuzzcheck::TakeField(rest));
     const int target = rest.empty() ? 1 : static_cast<unsigned char>(rest[0]) % 6;

@@ -65,7 +65,7 @@ public:
         }
         path_ = "/proc/self/fd/" + std::to_string(fd_);
     }
-    void Set(std::string_view bytes) const
+    void Set(std::string_view bytes)
     {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
@@ -73,28 +73,32 @@ public:
             FUZZ_CHECK(put > 0);
             done += static_cast<std::size_t>(put);
         }
-        FUZZ_CHECK(::ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0);
+        if (bytes.size() < size_) {
+            FUZZ_CHECK(::ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0);
+        }
+        size_ = bytes.size();
     }
     WString Path() const { return WString(path_.c_str()); }
 
 private:
     int fd_;
     std::string path_;
+    std::size_t size_ = 0;
 };
 
 // The lines TextLineReader gives for content: up to 254 bytes stopping at a CR, which is
 // consumed; then one more byte is stepped over, whatever it is; a NUL ends a line's text.
-inline std::vector<std::string> ModelLines(std::string_view content)
+inline std::vector<std::string_view> ModelLines(std::string_view content)
 {
     constexpr std::size_t kMaxLine = 254;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     std::size_t at = 0;
     while (at < content.size()) {
         const std::string_view rest = content.substr(at, kMaxLine);
         const std::size_t cr = rest.find('\r');
         const std::string_view line = rest.substr(0, cr);
         at += line.size() + (cr == std::string_view::npos ? 0 : 1) + 1;
-        lines.emplace_back(line.substr(0, line.find('\0')));
+        lines.push_back(line.substr(0, line.find('\0')));
     }
     return lines;
 }

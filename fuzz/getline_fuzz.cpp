@@ -91,7 +91,7 @@ struct Model {
 // content from the front; a small input can still make a file longer than the buffer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzzcheck::MemoryFile file;
+    static fuzzcheck::MemoryFile file;
     FuzzedDataProvider input(data, size);
     // One file in four is longer than the stream's read buffer of 16 KiB, so that reads
     // and seeks cross its end; the others stay short and quick.

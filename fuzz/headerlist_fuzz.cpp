@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzzcheck::MemoryFile file;
+    static fuzzcheck::MemoryFile file;
     const std::string_view bytes = fuzzcheck::Bytes(data, size);
     file.Set(bytes);
     const std::vector<WString> entries = HeaderListFiles::ReadEntries(file.Path());
-    const std::vector<std::string> lines = fuzzcheck::ModelLines(bytes);
+    const std::vector<std::string_view> lines = fuzzcheck::ModelLines(bytes);
     FUZZ_CHECK(entries.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         FUZZ_CHECK(entries[i].Bytes() == lines[i]);

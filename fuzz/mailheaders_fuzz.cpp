@@ -9,16 +9,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzzcheck::MemoryFile file;
+    static fuzzcheck::MemoryFile file;
     const std::string_view bytes = fuzzcheck::Bytes(data, size);
     file.Set(bytes);
     std::vector<MailHeader> headers{{"STALE:", "x"}};
     FUZZ_CHECK(ReadMailHeaders(file.Path(), headers));
 
     // The block ends at the first empty line or a line starting "--".
-    std::vector<std::string> block = fuzzcheck::ModelLines(bytes);
+    std::vector<std::string_view> block = fuzzcheck::ModelLines(bytes);
     const auto end = std::find_if(block.begin(), block.end(),
-                                  [](const std::string& line) { return line.empty() || line.starts_with("--"); });
+                                  [](std::string_view line) { return line.empty() || line.starts_with("--"); });
     block.erase(end, block.end());
     std::size_t next = 0;
     for (const MailHeader& header : headers) {
