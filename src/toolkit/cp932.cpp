@@ -1,15 +1,19 @@
-// Code page 932 conversion through Qt Core's "windows-31j" codec.
+// Code page 932 conversion through two tables that the platform's codec fills once: every
+// character is a look-up, and what the tables say is the same on every call.
 #include "toolkit/cp932.h"
 
-#include "toolkit/wstring.h"
+#include "toolkit/cp932platform.h"
+#include "toolkit/cp932walk.h"
 
-#include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
-constexpr const char* kCodecName = "windows-31j";
+constexpr char16_t kNoCharacter = 0xFFFF;  // a noncharacter: no decoder ever gives it
+constexpr char16_t kPlaceholderBase = 0xF700;
+constexpr std::uint16_t kNoBytes = 0xFFFF;  // lead byte 0xFF does not exist
 
 // Unicode characters that Japanese systems treat as the code page 932 character the codec
 // knows under another code point; without this an input method's 〜 (WAVE DASH) could not
@@ -27,100 +31,287 @@ constexpr struct {
     {u'\u2014', u'\u2015'},  // EM DASH → HORIZONTAL BAR (0x815C)
 };
 
-char16_t KnownForm(char16_t ch)
+// toUnicode: each code (a single byte, or lead * 256 + trail) to its character, or
+// kNoCharacter. A duplicate of the NEC and IBM extension rows decodes to the character of
+// its twin. fromUnicode: each character to the one code the platform writes for it.
+struct Tables {
+    std::array<char16_t, 0x10000> toUnicode;
+    std::array<std::uint16_t, 0x10000> fromUnicode;
+
+    Tables();
+};
+
+Tables::Tables()
 {
-    for (const auto& v : kVariants) {
-        if (v.variant == ch) {
-            return v.known;
+    toUnicode.fill(kNoCharacter);
+    fromUnicode.fill(kNoBytes);
+
+    // Every single byte and every pair, one per line, decoded in one call; a code that
+    // decodes to anything but one character is no character.
+    std::vector<std::uint16_t> codes;
+    std::string all;
+    for (unsigned b = 0; b < 0x100; ++b) {
+        if (!Cp932Walk::IsLeadByte(static_cast<unsigned char>(b)) && b != '\n') {
+            codes.push_back(static_cast<std::uint16_t>(b));
+            all += static_cast<char>(b);
+            all += '\n';
         }
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!Cp932Walk::IsLeadByte(static_cast<unsigned char>(lead))) {
+            continue;
+        }
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail != 0x7F) {
+                codes.push_back(static_cast<std::uint16_t>(lead << 8 | trail));
+                all += static_cast<char>(lead);
+                all += static_cast<char>(trail);
+                all += '\n';
+            }
+        }
+    }
+    const std::u16string decoded = Cp932Platform::Decode(all);
+    std::vector<char16_t> candidate(codes.size(), kNoCharacter);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < codes.size() && start <= decoded.size(); ++i) {
+        std::size_t end = decoded.find(u'\n', start);
+        if (end == std::u16string::npos) {
+            end = decoded.size();
+        }
+        if (end - start == 1 && decoded[start] != u'\uFFFD') {
+            candidate[i] = decoded[start];
+        }
+        start = end + 1;
+    }
+    // ASCII is itself on every platform; some codecs swap a few control characters.
+    for (std::size_t i = 0; i < codes.size() && codes[i] < 0x80; ++i) {
+        candidate[i] = static_cast<char16_t>(codes[i]);
+    }
+
+    // What the platform writes for each of those characters, again in one call.
+    std::u16string characters;
+    for (char16_t ch : candidate) {
+        if (ch != kNoCharacter && ch >= 0x80) {
+            characters += ch;
+            characters += u'\n';
+        }
+    }
+    const std::string encoded = Cp932Platform::Encode(characters);
+    start = 0;
+    for (std::size_t k = 0; k < characters.size(); k += 2) {
+        std::size_t end = encoded.find('\n', start);
+        if (end == std::string::npos) {
+            end = encoded.size();
+        }
+        const std::string_view bytes = std::string_view(encoded).substr(start, end - start);
+        if (bytes.size() == 1) {
+            fromUnicode[characters[k]] = static_cast<unsigned char>(bytes[0]);
+        } else if (bytes.size() == 2) {
+            fromUnicode[characters[k]] = Cp932Walk::CharAt(bytes, 0);
+        }
+        start = end + 1;
+    }
+    for (char16_t ascii = 0; ascii < 0x80; ++ascii) {
+        fromUnicode[ascii] = ascii;
+    }
+    toUnicode['\n'] = u'\n';
+
+    // A code is a character when the platform writes that character back as this code,
+    // or, for a pair, as another pair (the duplicate rows). A single byte that decodes to a
+    // substitute (0x80 as U+001A) is none.
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char16_t ch = candidate[i];
+        if (ch == kNoCharacter) {
+            continue;
+        }
+        const std::uint16_t canonical = fromUnicode[ch];
+        if (canonical == codes[i] || (codes[i] > 0xFF && canonical != kNoBytes && canonical > 0xFF)) {
+            toUnicode[codes[i]] = ch;
+        }
+    }
+    // Keep only what decodes back: a character the platform writes as substitute bytes
+    // has no code page 932 form.
+    for (std::size_t ch = 0x80; ch < fromUnicode.size(); ++ch) {
+        if (fromUnicode[ch] != kNoBytes && toUnicode[fromUnicode[ch]] != ch) {
+            fromUnicode[ch] = kNoBytes;
+        }
+    }
+    for (const auto& v : kVariants) {
+        fromUnicode[v.variant] = fromUnicode[v.known];
+    }
+}
+
+const Tables& TheTables()
+{
+    static const std::unique_ptr<const Tables> tables = std::make_unique<const Tables>();
+    return *tables;
+}
+
+bool IsPlaceholder(char32_t ch)
+{
+    return ch >= kPlaceholderBase && ch <= kPlaceholderBase + 0xFF;
+}
+
+// Next code point of UTF-8 at i, advancing i; U+FFFD for a broken sequence (one byte).
+char32_t NextUtf8(std::string_view utf8, std::size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int more = 0;
+    char32_t ch = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        more = 1;
+        ch = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        more = 2;
+        ch = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        more = 3;
+        ch = lead & 0x07;
+    } else {
+        return U'\uFFFD';
+    }
+    if (i + more > utf8.size()) {
+        i = utf8.size();
+        return U'\uFFFD';
+    }
+    for (int k = 0; k < more; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i]);
+        if ((next & 0xC0) != 0x80) {
+            return U'\uFFFD';
+        }
+        ch = ch << 6 | (next & 0x3F);
+        ++i;
     }
     return ch;
 }
 
-// The codec reports an unmappable character only by a flag (and writes 0xFC 0xFC for it),
-// so a failed text is walked once more, character by character, to find the culprit.
-UnmappableCharacter FindUnmappable(const QString& text)
+// Next code point of UTF-16 at i, advancing i; a lone surrogate stands for itself.
+char32_t NextUtf16(std::u16string_view text, std::size_t& i)
 {
-    int index = 0;
-    for (qsizetype i = 0; i < text.size(); ++index) {
-        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringEncoder encoder(kCodecName, QStringConverter::Flag::Stateless);
-        // encode() is lazy: only the conversion to bytes runs the codec.
-        const QByteArray bytes = encoder.encode(QStringView(text).mid(i, width));
-        if (encoder.hasError()) {
-            return {width == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode(), index};
-        }
-        i += width;
+    const char16_t first = text[i++];
+    if (first >= 0xD800 && first <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
+        return 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (text[i++] - 0xDC00);
     }
-    return {};
+    return first;
 }
 
-bool EndsInLoneLeadByte(std::string_view bytes)
+void AppendUtf8(std::string& out, char32_t ch)
 {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (WString::IsLeadByte(static_cast<unsigned char>(bytes[i]))) {
-            if (i + 1 == bytes.size()) {
-                return true;
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | ch >> 6);
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | ch >> 12);
+        out += static_cast<char>(0x80 | (ch >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+// Appends the code page 932 bytes of ch; false when it has none. Placeholders count only
+// where the text came from a widget.
+bool AppendCharacter(std::string& out, char32_t ch, bool placeholders)
+{
+    if (placeholders && IsPlaceholder(ch)) {
+        out += static_cast<char>(ch - kPlaceholderBase);
+        return true;
+    }
+    if (ch > 0xFFFF) {
+        return false;
+    }
+    const std::uint16_t code = TheTables().fromUnicode[ch];
+    if (code == kNoBytes) {
+        return false;
+    }
+    if (code > 0xFF) {
+        out += static_cast<char>(code >> 8);
+    }
+    out += static_cast<char>(code & 0xFF);
+    return true;
+}
+
+// Converts a text, one code point at a time from next, stopping at the first character
+// without bytes unless leaveOut.
+template <typename Text, typename Next>
+bool Encode(Text text, Next next, bool placeholders, bool leaveOut, std::string& out, UnmappableCharacter* bad)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    int index = 0;
+    for (std::size_t i = 0; i < text.size(); ++index) {
+        const char32_t ch = next(text, i);
+        if (!AppendCharacter(bytes, ch, placeholders) && !leaveOut) {
+            if (bad) {
+                *bad = {ch, index};
             }
-            ++i;
+            return false;
         }
     }
-    return false;
+    out = std::move(bytes);
+    return true;
 }
 
 }  // namespace
 
 bool Cp932::FromUtf8(std::string_view utf8, std::string& out, UnmappableCharacter* bad)
 {
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    for (QChar& ch : text) {
-        ch = QChar(KnownForm(ch.unicode()));
-    }
-    QStringEncoder encoder(kCodecName, QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) {
-        if (bad) {
-            *bad = FindUnmappable(text);
-        }
-        return false;
-    }
-    out.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    return Encode(utf8, NextUtf8, false, false, out, bad);
 }
 
 std::string Cp932::FromUtf8LeavingOut(std::string_view utf8)
 {
     std::string out;
-    if (FromUtf8(utf8, out)) {
-        return out;
-    }
-    // Rare: convert one character at a time and skip the ones that fail.
-    out.clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = 1;
-        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) {
-            ++n;
-        }
-        std::string piece;
-        if (FromUtf8(utf8.substr(i, n), piece)) {
-            out += piece;
-        }
-        i += n;
-    }
+    Encode(utf8, NextUtf8, false, true, out, nullptr);
     return out;
 }
 
 std::string Cp932::ToUtf8(std::string_view cp932)
 {
-    // Opening the codec costs several times a short conversion, and every item of a list
-    // comes through here: each thread keeps one decoder. Stateless, it carries nothing from
-    // one text to the next; its error flag, which outlives resetState, is never asked here.
-    thread_local QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
-    decoder.resetState();
-    QString text = decoder.decode(QByteArrayView(cp932.data(), static_cast<qsizetype>(cp932.size())));
-    // The codec drops a lead byte that ends the text; show that something was there.
-    if (EndsInLoneLeadByte(cp932)) {
-        text.append(QChar::ReplacementCharacter);
+    const Tables& tables = TheTables();
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    for (std::size_t i = 0; i < cp932.size();) {
+        const std::size_t width = Cp932Walk::Width(cp932, i);
+        const char16_t ch = Cp932Walk::IsLoneLeadByte(cp932, i) ? kNoCharacter
+                                                                : tables.toUnicode[Cp932Walk::CharAt(cp932, i)];
+        AppendUtf8(out, ch == kNoCharacter ? U'\uFFFD' : ch);
+        i += width;
     }
-    return text.toUtf8().toStdString();
+    return out;
+}
+
+std::size_t Cp932::ToDisplayText(std::string_view cp932, char16_t* out)
+{
+    const Tables& tables = TheTables();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < cp932.size();) {
+        const std::size_t width = Cp932Walk::Width(cp932, i);
+        const char16_t ch = Cp932Walk::IsLoneLeadByte(cp932, i) ? kNoCharacter
+                                                                : tables.toUnicode[Cp932Walk::CharAt(cp932, i)];
+        if (ch != kNoCharacter) {
+            out[n++] = ch;
+        } else {
+            for (std::size_t k = 0; k < width; ++k) {
+                out[n++] = static_cast<char16_t>(kPlaceholderBase + static_cast<unsigned char>(cp932[i + k]));
+            }
+        }
+        i += width;
+    }
+    return n;
+}
+
+bool Cp932::FromDisplayText(std::u16string_view text, std::string& out, UnmappableCharacter* bad)
+{
+    return Encode(text, NextUtf16, true, false, out, bad);
+}
+
+std::string Cp932::FromDisplayTextLeavingOut(std::u16string_view text)
+{
+    std::string out;
+    Encode(text, NextUtf16, true, true, out, nullptr);
+    return out;
 }

@@ -20,10 +20,21 @@ public:
     static bool FromUtf8(std::string_view utf8, std::string& out, UnmappableCharacter* bad = nullptr);
 
     // As FromUtf8, but leaves out every character code page 932 cannot hold; for texts
-    // that have no better place to report it (the program's literals, host file names).
+    // that have no better place to report it (the program's literals).
     static std::string FromUtf8LeavingOut(std::string_view utf8);
 
     // Converts code page 932 bytes to UTF-8; a byte sequence that is not code page 932
-    // becomes a replacement character (U+FFFD or U+001A).
+    // becomes U+FFFD.
     static std::string ToUtf8(std::string_view cp932);
+
+    // Text for a widget, where every byte sequence must come back as it went in: a byte
+    // that belongs to no character becomes a placeholder (U+F700 + the byte, a private-use
+    // character shown as a box). Writes at most cp932.size() UTF-16 units to out and
+    // returns how many.
+    static std::size_t ToDisplayText(std::string_view cp932, char16_t* out);
+    // The bytes of a widget's text: placeholders become their bytes again, everything else
+    // as FromUtf8 does.
+    static bool FromDisplayText(std::u16string_view text, std::string& out, UnmappableCharacter* bad = nullptr);
+    // As FromDisplayText, leaving out the characters code page 932 cannot hold.
+    static std::string FromDisplayTextLeavingOut(std::u16string_view text);
 };

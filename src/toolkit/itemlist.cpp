@@ -1,6 +1,8 @@
 // The item behaviour that combo boxes and list boxes share.
 #include "toolkit/itemlist.h"
 
+#include "toolkit/asciicase.h"
+
 #include "toolkit/qtbridge.h"
 #include "toolkit/toolkitaccess.h"
 #include "toolkit/wcontrol.h"
@@ -186,15 +188,7 @@ namespace ItemList {
 
 int Compare(std::string_view a, std::string_view b)
 {
-    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int difference = fold(static_cast<unsigned char>(a[i])) - fold(static_cast<unsigned char>(b[i]));
-        if (difference != 0) {
-            return difference;
-        }
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return AsciiCase::Compare(a, b);
 }
 
 int Count(const WWindowPrivate* d)

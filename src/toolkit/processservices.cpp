@@ -1,7 +1,7 @@
 // Program directory and command line, read from the host.
 #include "toolkit/processservices.h"
 
-#include "toolkit/cp932.h"
+#include "toolkit/hostpath.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,11 +9,11 @@
 
 namespace {
 
-// Host texts are UTF-8; the program's are code page 932. A character code page 932 cannot
-// hold is left out, so such a name simply names no file.
+// Host texts are UTF-8; the program's are code page 932. The program's folder and its
+// arguments are never refused: they keep naming their host files.
 WString FromHost(const std::string& utf8)
 {
-    return WString::FromBytes(Cp932::FromUtf8LeavingOut(utf8));
+    return HostPath::ToWStringKeeping(utf8);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Our own reader and writer of settings files, byte-faithful to everything it does not set.
 #include "toolkit/profilestring.h"
 
+#include "toolkit/asciicase.h"
+#include "toolkit/cp932walk.h"
+
 #include "toolkit/hostpath.h"
 #include "toolkit/safefilewriter.h"
 
@@ -34,32 +37,12 @@ std::string_view Trim(std::string_view text)
 
 bool IsLead(std::string_view text, std::size_t i)
 {
-    return WString::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+    return Cp932Walk::Width(text, i) == 2;
 }
 
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Walks characters, because the trail byte of a double-byte character may look like an
-// ASCII letter and must not be folded.
 bool SameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsLead(a, i)) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) {
-                return false;
-            }
-            ++i;
-        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return AsciiCase::Equal(a, b);
 }
 
 // Position of the first single-byte c, skipping double-byte characters (']' can be a trail

@@ -7,11 +7,24 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace {
+
+std::u16string_view View(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
 namespace QtBridge {
 
 QString ToQString(const WString& text)
 {
-    return QString::fromStdString(Cp932::ToUtf8(text.Bytes()));
+    const std::string_view bytes = text.Bytes();
+    QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    const std::size_t length = Cp932::ToDisplayText(bytes, reinterpret_cast<char16_t*>(result.data()));
+    result.truncate(static_cast<qsizetype>(length));
+    return result;
 }
 
 QString ToQString(const char8_t* utf8)
@@ -21,13 +34,13 @@ QString ToQString(const char8_t* utf8)
 
 WString FromQString(const QString& text)
 {
-    return WString::FromBytes(Cp932::FromUtf8LeavingOut(text.toStdString()));
+    return WString::FromBytes(Cp932::FromDisplayTextLeavingOut(View(text)));
 }
 
-bool IsCp932Text(const QString& text)
+bool FindUnmappable(const QString& text, UnmappableCharacter& bad)
 {
     std::string bytes;
-    return Cp932::FromUtf8(text.toStdString(), bytes);
+    return !Cp932::FromDisplayText(View(text), bytes, &bad);
 }
 
 QString JapaneseFallbackFamily()

@@ -1,21 +1,73 @@
-// Line reading over fstream.
+// Line reading over fstream, a block at a time.
 #include "toolkit/textlinereader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t kBlockBytes = 16 * 1024;
+
+}  // namespace
 
 bool TextLineReader::Open(const WString& path)
 {
+    buffer_.clear();
+    position_ = 0;
+    ended_ = false;
     return stream_.open(path, fstream::in | fstream::binary);
+}
+
+bool TextLineReader::Fill()
+{
+    if (position_ < buffer_.size()) {
+        return true;
+    }
+    if (ended_ || !stream_.is_open()) {
+        return false;
+    }
+    buffer_.resize(static_cast<std::size_t>(kBlockBytes));
+    stream_.read(buffer_.data(), kBlockBytes);
+    buffer_.resize(static_cast<std::size_t>(std::max<std::int64_t>(stream_.gcount(), 0)));
+    position_ = 0;
+    // A short read is the end of the file, or a failure that ends the reading as well.
+    ended_ = stream_.rdstate() != fstream::goodbit;
+    return !buffer_.empty();
+}
+
+bool TextLineReader::Skip(char c)
+{
+    if (Fill() && buffer_[position_] == c) {
+        ++position_;
+        return true;
+    }
+    return false;
 }
 
 bool TextLineReader::Next(WString& line)
 {
-    char buffer[kMaxLineBytes + 1];
-    stream_.getline(buffer, sizeof buffer, '\r');
-    // A failed stream never reaches the end of the file, so both bits end the reading.
-    if (stream_.rdstate() & (fstream::eofbit | fstream::failbit | fstream::badbit)) {
+    if (!Fill()) {
         return false;
     }
-    line = WString::FromBytes(buffer);
-    // Step over the byte after the CR, whatever it is; past the end is no error.
-    stream_.seekg(1, 1);
+    std::string bytes;
+    while (bytes.size() < static_cast<std::size_t>(kMaxLineBytes) && Fill()) {
+        const std::size_t room = kMaxLineBytes - bytes.size();
+        const std::size_t end = std::min(buffer_.find_first_of("\r\n", position_), buffer_.size());
+        const std::size_t take = std::min(end - position_, room);
+        bytes.append(buffer_, position_, take);
+        position_ += take;
+        if (position_ < buffer_.size() && take < room) {
+            // At a line end: CR LF, CR or LF.
+            if (buffer_[position_++] == '\r') {
+                Skip('\n');
+            }
+            line = WString::FromBytes(bytes);
+            return true;
+        }
+    }
+    // A full part (or the end of the file): one byte stepped over, whatever it is.
+    if (bytes.size() == static_cast<std::size_t>(kMaxLineBytes) && Fill()) {
+        ++position_;
+    }
+    line = WString::FromBytes(bytes);
     return true;
 }

@@ -29,6 +29,10 @@ struct WWindowPrivate {
     QPointer<QWidget> widget;
     WString name;
     bool autoSize = false;
+    // The bytes the program last set as the window's text, and the text the widget then
+    // showed: while it still shows that text, GetText gives those bytes back.
+    WString setBytes;
+    QString setText;
 
     // Controls: the form they are bound to and their template entry.
     WForm* form = nullptr;

@@ -81,11 +81,17 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         data.x = point.x();
         data.y = point.y();
         for (const QUrl& url : drop->mimeData()->urls()) {
-            // A name that code page 932 cannot hold could not be opened by the program.
-            const QString path = url.toLocalFile();
-            if (url.isLocalFile() && QtBridge::IsCp932Text(path)) {
-                data.fileNames.push_back(QtBridge::FromQString(path));
+            if (!url.isLocalFile()) {
+                continue;
             }
+            // A name code page 932 cannot hold is said, never shortened into a neighbour's.
+            WString name;
+            RefusedHostName refused;
+            if (!HostPath::ToWString(url.toLocalFile().toStdString(), name, &refused)) {
+                data.refused = refused;
+                break;
+            }
+            data.fileNames.push_back(name);
         }
         data.count = static_cast<int>(data.fileNames.size());
         drop->acceptProposedAction();

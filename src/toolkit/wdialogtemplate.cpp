@@ -1,6 +1,8 @@
 // The registry of dialog templates, looked up by name without regard to ASCII case.
 #include "toolkit/wdialogtemplate.h"
 
+#include "toolkit/asciicase.h"
+
 #include "toolkit/wresourceid.h"
 #include "toolkit/wstring.h"
 
@@ -16,7 +18,7 @@ std::vector<const WDialogTemplate*>& Registry()
 
 bool SameName(const char* a, const char* b)
 {
-    return a && b && WString(a).EqualsIgnoreCase(b);
+    return a && b && AsciiCase::Equal(a, b);
 }
 
 }  // namespace

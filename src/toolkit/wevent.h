@@ -1,9 +1,11 @@
 // Event identifiers, event data records and the rows of the event tables that forms connect.
 #pragma once
 
+#include "toolkit/hostpath.h"
 #include "toolkit/wstring.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class WObject;
@@ -39,13 +41,15 @@ struct WStartEventData : WEventData {
 };
 
 // DropFileEvent: where the files were dropped (client coordinates of the control) and
-// their full path names as code page 932 text, in the order the desktop listed them.
-// Valid only while the handlers run.
+// their full path names as code page 932 text, in the order the desktop listed them, up to
+// the first name code page 932 cannot hold; that one is in refused. Valid only while the
+// handlers run.
 struct WDropFileEventData : WEventData {
     int x = 0;
     int y = 0;
     int count = 0;
     std::vector<WString> fileNames;
+    std::optional<RefusedHostName> refused;
 };
 
 // A handler is a member function of the target: (source, data) -> consumed.

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct WFileDialog::Settings {
     WString okButtonText;
     WString initialDirectory;
     std::vector<WFilePath> chosen;
+    std::optional<RefusedHostName> refused;
 };
 
 namespace {
@@ -99,6 +101,7 @@ bool WFileDialog::SetInitialDirectory(const WString& directory)
 bool WFileDialog::Prompt()
 {
     settings_->chosen.clear();
+    settings_->refused.reset();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qWarning("WFileDialog::Prompt: no windowing application");
         return false;
@@ -148,7 +151,14 @@ bool WFileDialog::Prompt()
         chosen = dialog->isHidden() && dialog->result() == QDialog::Accepted;
         if (chosen) {
             for (const QString& file : dialog->selectedFiles()) {
-                settings_->chosen.emplace_back(QtBridge::FromQString(file));
+                WString name;
+                RefusedHostName refused;
+                if (!HostPath::ToWString(file.toStdString(), name, &refused)) {
+                    settings_->chosen.clear();
+                    settings_->refused = refused;
+                    break;
+                }
+                settings_->chosen.emplace_back(name);
             }
         }
         delete dialog;
@@ -157,6 +167,15 @@ bool WFileDialog::Prompt()
         active->activateWindow();
     }
     return chosen && !settings_->chosen.empty();
+}
+
+bool WFileDialog::GetRefusedName(RefusedHostName& refused) const
+{
+    if (!settings_->refused) {
+        return false;
+    }
+    refused = *settings_->refused;
+    return true;
 }
 
 int WFileDialog::GetFileCount() const

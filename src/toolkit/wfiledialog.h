@@ -1,6 +1,7 @@
 // File-open dialog: choose one existing or typed file name.
 #pragma once
 
+#include "toolkit/hostpath.h"
 #include "toolkit/wcommondialog.h"
 #include "toolkit/wfilepath.h"
 #include "toolkit/wstring.h"
@@ -38,8 +39,11 @@ public:
     // Folder shown first; a folder that does not exist leaves the working directory.
     bool SetInitialDirectory(const WString& directory);
 
-    // True when the user chose a file.
+    // True when the user chose a file. A chosen name that code page 932 cannot hold is
+    // refused: false then, and GetRefusedName tells which.
     bool Prompt() override;
+    // True, with the name, when the last Prompt refused the name the user chose.
+    bool GetRefusedName(RefusedHostName& refused) const;
     int GetFileCount() const;
     // Path of chosen file number index (0 for the single choice); empty when none. Host
     // paths come back as code page 932 text with their slashes.

@@ -26,13 +26,8 @@ void WFilePath::Parse()
     std::vector<std::uint16_t> chars;
     chars.reserve(static_cast<std::size_t>(length));
     const std::string_view bytes = Bytes();
-    for (std::size_t i = 0; static_cast<int>(chars.size()) < length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (IsLeadByte(byte)) {
-            chars.push_back(static_cast<std::uint16_t>(byte << 8 | static_cast<unsigned char>(bytes[++i])));
-        } else {
-            chars.push_back(byte);
-        }
+    for (std::size_t i = 0; static_cast<int>(chars.size()) < length; i += Cp932Walk::Width(bytes, i)) {
+        chars.push_back(Cp932Walk::CharAt(bytes, i));
     }
 
     int scan_start = 0;

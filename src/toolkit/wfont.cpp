@@ -1,7 +1,8 @@
 // A font made from a description text.
 #include "toolkit/wfont.h"
 
-#include <cctype>
+#include "toolkit/asciicase.h"
+
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -11,15 +12,7 @@ namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return AsciiCase::Equal(a, b);
 }
 
 // The dot never occurs inside a double-byte character of code page 932 (trail bytes start

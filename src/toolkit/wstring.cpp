@@ -1,21 +1,22 @@
 // Code page 932 text, walked character by character.
 #include "toolkit/wstring.h"
 
+#include "toolkit/asciicase.h"
 #include "toolkit/cp932.h"
+#include "toolkit/cp932walk.h"
 
 #include <cstdio>
 
 namespace {
 
 bool IsAsciiLower(std::uint16_t ch) { return ch >= 'a' && ch <= 'z'; }
-bool IsAsciiUpper(std::uint16_t ch) { return ch >= 'A' && ch <= 'Z'; }
 bool IsWideLower(std::uint16_t ch) { return ch >= 0x8281 && ch <= 0x829A; }  // ａ–ｚ
 bool IsWideUpper(std::uint16_t ch) { return ch >= 0x8260 && ch <= 0x8279; }  // Ａ–Ｚ
 
 std::uint16_t FoldCase(std::uint16_t ch)
 {
-    if (IsAsciiUpper(ch)) {
-        return ch + ('a' - 'A');
+    if (ch < 0x80) {
+        return AsciiCase::Lower(static_cast<unsigned char>(ch));
     }
     if (IsWideUpper(ch)) {
         return ch + 0x21;
@@ -78,8 +79,7 @@ WString& WString::operator=(const char* text)
 
 std::size_t WString::WidthAt(std::size_t offset) const
 {
-    const auto byte = static_cast<unsigned char>(bytes_[offset]);
-    return IsLeadByte(byte) && offset + 1 < bytes_.size() ? 2 : 1;
+    return Cp932Walk::Width(bytes_, offset);
 }
 
 std::size_t WString::OffsetOf(int index) const
@@ -96,7 +96,7 @@ int WString::GetLength() const
     int length = 0;
     for (std::size_t offset = 0; offset < bytes_.size(); offset += WidthAt(offset)) {
         // A lead byte with nothing after it is no character.
-        if (offset + 1 == bytes_.size() && IsLeadByte(static_cast<unsigned char>(bytes_[offset]))) {
+        if (Cp932Walk::IsLoneLeadByte(bytes_, offset)) {
             break;
         }
         ++length;

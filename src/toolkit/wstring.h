@@ -2,6 +2,8 @@
 // search, split or boundary ever falls inside a double-byte character.
 #pragma once
 
+#include "toolkit/cp932walk.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,9 +66,7 @@ public:
     friend WString operator+(const WString& a, const char* b);
 
     // Lead bytes of code page 932, fixed whatever the host's locale.
-    static bool IsLeadByte(unsigned char byte) {
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    }
+    static bool IsLeadByte(unsigned char byte) { return Cp932Walk::IsLeadByte(byte); }
 
 private:
     // Byte offset of character index, walking from the start; the byte length when the

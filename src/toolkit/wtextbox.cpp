@@ -1,6 +1,7 @@
 // Single-line edit field.
 #include "toolkit/wtextbox.h"
 
+#include "toolkit/qtbridge.h"
 #include "toolkit/toolkitaccess.h"
 
 #include <QLineEdit>
@@ -31,6 +32,10 @@ bool WTextBox::FindUnmappable(UnmappableCharacter& bad) const
     if (!edit) {
         return false;
     }
-    std::string bytes;
-    return !Cp932::FromUtf8(edit->text().toStdString(), bytes, &bad);
+    const WWindowPrivate* d = ToolkitAccess::Private(this);
+    // Bytes the program set are bytes, whatever they show as.
+    if (!d->setBytes.IsNull() && edit->text() == d->setText) {
+        return false;
+    }
+    return QtBridge::FindUnmappable(edit->text(), bad);
 }

@@ -1,6 +1,7 @@
 // Anything with a window: the operations all windows share, on whatever widget backs them.
 #include "toolkit/wwindow.h"
 
+#include "toolkit/itemlist.h"
 #include "toolkit/qtbridge.h"
 #include "toolkit/toolkitaccess.h"
 #include "toolkit/wfont.h"
@@ -97,25 +98,48 @@ WString WWindow::GetName() const
     return d_->name;
 }
 
+namespace {
+
+// The text a widget shows: its title, field, caption or the combo box's current text.
+QString ShownText(const QWidget* widget)
+{
+    if (widget->isWindow()) {
+        return widget->windowTitle();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return combo->currentText();
+    }
+    return widget->windowTitle();
+}
+
+}  // namespace
+
 WString WWindow::GetText() const
 {
     const QWidget* widget = ToolkitAccess::Widget(this);
     if (!widget) {
         return WString("");
     }
-    QString text;
-    if (widget->isWindow()) {
-        text = widget->windowTitle();
-    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        text = edit->text();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        text = button->text();
-    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        text = label->text();
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-        text = combo->currentText();
-    } else {
-        text = widget->windowTitle();
+    const QString text = ShownText(widget);
+    // What the program put there comes back as the bytes it put there: several byte pairs
+    // show as one character, so the shown text alone cannot tell them apart.
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        const int current = combo->currentIndex();
+        if (current >= 0 && text == combo->itemText(current)) {
+            return ItemList::Text(d_.get(), current);
+        }
+    }
+    if (!d_->setBytes.IsNull() && text == d_->setText) {
+        return d_->setBytes;
     }
     return QtBridge::FromQString(text);
 }
@@ -144,6 +168,8 @@ bool WWindow::SetText(const WString& text)
     } else {
         widget->setWindowTitle(qtext);
     }
+    d_->setBytes = text;
+    d_->setText = ShownText(widget);
     if (d_->autoSize) {
         ToolkitAccess::FitToCaption(widget);
     }

@@ -1,5 +1,6 @@
 // Unicode ⇄ code page 932 at the program's edges: nothing invented, variants mapped.
 #include "toolkit/cp932.h"
+#include "toolkit/wstring.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,42 @@ TEST(Cp932Test, UnmappableCharactersAreReportedNotInvented)
         EXPECT_EQ(bad.index, c.index) << c.utf8;
     }
     EXPECT_EQ(Cp932::FromUtf8LeavingOut("a\u00E9b\U0001F600"), "ab");
+}
+
+std::string DisplayRoundTrip(std::string_view bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    text.resize(Cp932::ToDisplayText(bytes, text.data()));
+    std::string back;
+    EXPECT_TRUE(Cp932::FromDisplayText(text, back)) << bytes;
+    return back;
+}
+
+// Widget text without the widget: every single byte and every pair comes back, except a
+// pair of the duplicate rows, which comes back as its twin with the same character.
+TEST(Cp932Test, DisplayTextKeepsEveryByteButDuplicatePairs)
+{
+    int duplicates = 0;
+    for (unsigned b = 1; b < 0x100; ++b) {
+        const std::string single(1, static_cast<char>(b));
+        EXPECT_EQ(DisplayRoundTrip(single), single) << b;
+        if (!WString::IsLeadByte(static_cast<unsigned char>(b))) {
+            continue;
+        }
+        for (unsigned trail = 1; trail < 0x100; ++trail) {
+            const std::string pair{static_cast<char>(b), static_cast<char>(trail)};
+            const std::string back = DisplayRoundTrip(pair);
+            if (back != pair) {
+                ++duplicates;
+                EXPECT_EQ(back.size(), 2u) << b << " " << trail;
+                EXPECT_EQ(Cp932::ToUtf8(back), Cp932::ToUtf8(pair)) << b << " " << trail;
+                EXPECT_EQ(Cp932::ToUtf8(pair).find("\uFFFD"), std::string::npos) << b << " " << trail;
+            }
+        }
+    }
+    EXPECT_GT(duplicates, 0) << "the NEC and IBM rows have duplicates";
+    // A byte that is no character is a placeholder, wherever it stands.
+    EXPECT_EQ(DisplayRoundTrip("a\x80\x85\x40\xFF\x82"), "a\x80\x85\x40\xFF\x82");
 }
 
 TEST(Cp932Test, BrokenInputGivesNoCrash)

@@ -43,6 +43,56 @@ TEST_F(ControlsTest, TextsCrossTheWidgetsAsCodePage932)
     EXPECT_EQ(form.list->GetText(), WString(u8"一覧"));
 }
 
+// Every byte sequence the program puts into a text box or a combo box comes back as it
+// went in: the duplicate rows of the NEC and IBM extensions, bytes that are no character
+// and a lead byte at the end. One text per lead byte holds all its pairs.
+TEST_F(ControlsTest, ControlsGiveBackTheBytesTheyWereGiven)
+{
+    std::vector<std::string> texts;
+    std::string singles;
+    for (unsigned b = 1; b < 0x100; ++b) {
+        if (!WString::IsLeadByte(static_cast<unsigned char>(b))) {
+            singles += static_cast<char>(b);
+            continue;
+        }
+        std::string pairs;
+        for (unsigned trail = 1; trail < 0x100; ++trail) {
+            pairs += {static_cast<char>(b), static_cast<char>(trail)};
+        }
+        texts.push_back(pairs);
+        texts.push_back(pairs + static_cast<char>(b));  // and a lone lead byte at the end
+    }
+    texts.push_back(singles);
+    form.sortedCombo->SetSorted(false, false);
+    for (const std::string& bytes : texts) {
+        const WString text = WString::FromBytes(bytes);
+        ASSERT_TRUE(form.text->SetText(text));
+        EXPECT_EQ(form.text->GetText().Bytes(), bytes);
+        UnmappableCharacter bad;
+        EXPECT_FALSE(form.text->FindUnmappable(bad)) << "bytes the program set can be saved";
+        const int index = form.sortedCombo->AddItem(text, -1, 0, false);
+        ASSERT_TRUE(form.sortedCombo->SetSelected(index));
+        EXPECT_EQ(form.sortedCombo->GetText().Bytes(), bytes);
+        EXPECT_EQ(form.sortedCombo->GetItemText(index).Bytes(), bytes);
+    }
+}
+
+// A byte that is no character shows as a placeholder, and keeps its byte when the user
+// edits the text around it.
+TEST_F(ControlsTest, APlaceholderKeepsItsByteThroughAnEdit)
+{
+    auto* edit = qobject_cast<QLineEdit*>(guitest::WidgetOf(*form.text));
+    ASSERT_TRUE(form.text->SetText(WString::FromBytes("a\x80\x85\x40" "b")));
+    EXPECT_EQ(edit->text().size(), 5) << "one placeholder per byte";
+    edit->end(false);
+    guitest::TypeText(edit, QStringLiteral("\u8868"));  // 表
+    edit->home(false);
+    edit->del();
+    EXPECT_EQ(form.text->GetText().Bytes(), std::string("\x80\x85\x40" "b\x95\x5C"));
+    UnmappableCharacter bad;
+    EXPECT_FALSE(form.text->FindUnmappable(bad));
+}
+
 TEST_F(ControlsTest, TypingJapaneseWorksAndCharactersOutsideCodePage932AreReported)
 {
     QWidget* edit = guitest::WidgetOf(*form.text);
@@ -168,14 +218,24 @@ TEST_F(ControlsTest, FilesDroppedReachOnlyAControlThatAcceptsFiles)
     EXPECT_FALSE(guitest::DropFiles(guitest::WidgetOf(*form.list), {mail}));
     EXPECT_TRUE(form.log.empty()) << "no handler saw those drops";
 
-    ASSERT_TRUE(guitest::DropFiles(guitest::WidgetOf(*form.sortedCombo), {mail, unnamable, other}));
+    ASSERT_TRUE(guitest::DropFiles(guitest::WidgetOf(*form.sortedCombo), {mail, other, unnamable}));
     EXPECT_THAT(form.log, ElementsAre("Drop combo_1"));
-    EXPECT_EQ(form.lastDrop.count, 2) << "a name code page 932 cannot hold is left out";
+    EXPECT_EQ(form.lastDrop.count, 2);
     ASSERT_EQ(form.lastDrop.fileNames.size(), 2u);
     EXPECT_EQ(form.lastDrop.fileNames[0].Bytes(), QtBridge::FromQString(mail).Bytes());
     EXPECT_EQ(form.lastDrop.fileNames[1].Bytes(), QtBridge::FromQString(other).Bytes());
     const QRect combo = guitest::WidgetOf(*form.sortedCombo)->rect();
     EXPECT_TRUE(combo.contains(form.lastDrop.x, form.lastDrop.y)) << "client coordinates of the control";
+    ASSERT_TRUE(form.lastDrop.refused.has_value());
+    EXPECT_EQ(form.lastDrop.refused->bad.codePoint, U'\U0001F600');
+
+    // The names stop at a name code page 932 cannot hold: the one after it is never taken
+    // in its place.
+    ASSERT_TRUE(guitest::DropFiles(guitest::WidgetOf(*form.sortedCombo), {unnamable, other}));
+    EXPECT_EQ(form.lastDrop.count, 0);
+    EXPECT_TRUE(form.lastDrop.fileNames.empty());
+    ASSERT_TRUE(form.lastDrop.refused.has_value());
+    EXPECT_EQ(form.lastDrop.refused->shownName.Bytes(), QtBridge::FromQString(folder.filePath(QStringLiteral("?.txt"))).Bytes());
 }
 
 }  // namespace

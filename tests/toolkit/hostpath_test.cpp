@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,52 @@ TEST(HostPathTest, MapsCodePage932AndSeparators)
     for (const auto& c : cases) {
         EXPECT_EQ(HostPath::FromWString(WString(c.cp932)), c.host) << c.cp932;
     }
+}
+
+// Several host names have the same code page 932 bytes (〜 is U+301C or U+FF5E): a name
+// that came from the host names its own file again, and a typed or stored path finds the
+// file with its bytes when the usual name is missing.
+TEST(HostPathTest, HostNamesKeepTheirFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Host(Utf8(u8"x\u301Cy")));
+    folder.Write(Utf8(u8"x\u301Cy/a.fld"), "wave dash");
+    folder.Write(Utf8(u8"b\uFF5E.fld"), "fullwidth tilde");
+    folder.Write(Utf8(u8"b\u301C.fld"), "wave dash");
+
+    // Chosen on the host: the same file again, and its folder too.
+    WString chosen;
+    ASSERT_TRUE(HostPath::ToWString(folder.Host(Utf8(u8"b\u301C.fld")), chosen));
+    EXPECT_EQ(chosen.Bytes(), folder.Path() + "/b\x81\x60.fld");
+    EXPECT_EQ(HostPath::FromWString(chosen), folder.Host(Utf8(u8"b\u301C.fld")));
+
+    // Never seen: the usual name where it exists, else the name with the same bytes,
+    // through folders too; a name nothing matches stays the usual one (a file to be made).
+    const std::string unseen = folder.Path() + "/x\x81\x60y/a.fld";
+    EXPECT_EQ(HostPath::FromBytes(unseen), folder.Host(Utf8(u8"x\u301Cy/a.fld")));
+    EXPECT_EQ(HostPath::FromBytes(folder.Path() + "\\x\x81\x60y\\new.fld"), folder.Host(Utf8(u8"x\u301Cy/new.fld")));
+    EXPECT_EQ(HostPath::FromBytes(folder.Path() + "/z\x81\x60/new.fld"), folder.Host(Utf8(u8"z\uFF5E/new.fld")));
+}
+
+TEST(HostPathTest, NamesCodePage932CannotHoldAreRefusedOrKeptNeverShortened)
+{
+    TempFolder folder;
+    folder.Write("a.fld", "neighbour");
+    folder.Write(Utf8(u8"a\U0001F600.fld"), "chosen");
+    WString path("kept");
+    RefusedHostName refused;
+    EXPECT_FALSE(HostPath::ToWString(folder.Host(Utf8(u8"a\U0001F600.fld")), path, &refused));
+    EXPECT_EQ(path, WString("kept"));
+    EXPECT_EQ(refused.bad.codePoint, U'\U0001F600');
+    EXPECT_EQ(refused.shownName.Bytes(), folder.Path() + "/a?.fld");
+
+    // The program's own folder is never refused, and still names its files.
+    std::filesystem::create_directory(folder.Host(Utf8(u8"caf\u00E9")));
+    folder.Write(Utf8(u8"caf\u00E9/mokxxx.ini"), "settings");
+    const WString programFolder = HostPath::ToWStringKeeping(folder.Host(Utf8(u8"caf\u00E9/")));
+    EXPECT_EQ(programFolder.Bytes(), folder.Path() + "/caf\xFF/");
+    EXPECT_EQ(HostPath::FromWString(programFolder + "mokxxx.ini"), folder.Host(Utf8(u8"caf\u00E9/mokxxx.ini")));
+    EXPECT_NE(HostPath::FromBytes(folder.Path() + "/caf"), folder.Host(Utf8(u8"caf\u00E9")));
 }
 
 TEST(HostPathTest, OpensOnlyRegularFiles)

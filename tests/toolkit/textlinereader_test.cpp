@@ -38,7 +38,12 @@ TEST(TextLineReaderTest, Lines)
         // 300 bytes: a 254-byte part, one byte stepped over, then the rest.
         {x254 + "ab" + std::string(44, 'y') + "\r\n", {x254, "b" + std::string(44, 'y')}},
         {std::string(253, 'z') + "\r\nA\r\n", {std::string(253, 'z'), "A"}},
-        {"a\nb\r\n", {"a\nb"}},                        // LF alone is no line end
+        // Line ends of other systems, alone or mixed, are line ends too.
+        {"TO:\nFROM:\n", {"TO:", "FROM:"}},
+        {"TO:\rFROM:\rCC:", {"TO:", "FROM:", "CC:"}},
+        {"a\nb\r\nc\rd\n\ne", {"a", "b", "c", "d", "", "e"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {x254 + "\nz\n", {x254, "z"}},                // the stepped-over byte is the LF
         {std::string("a\0b\r\nc\r\n", 7), {"a", "c"}},  // a NUL ends the line's text
     };
     TempFolder folder;

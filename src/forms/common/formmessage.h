@@ -2,6 +2,7 @@
 // one message box.
 #pragma once
 
+#include "toolkit/hostpath.h"
 #include "toolkit/wmessagebox.h"
 #include "toolkit/wtextbox.h"
 #include "toolkit/wstring.h"
@@ -35,3 +36,10 @@ int ShowFormMessage(WMessageBox* box, const FormMessage& message, const WString&
 // character code page 932 has no form for, says so (naming field and the character's code)
 // and returns true.
 bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const char8_t* field);
+
+// A file whose name code page 932 cannot hold: says so, naming the character and the file.
+void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused);
+
+// A rule line is one line: when text holds a control character other than TAB, says so
+// (naming field and the character's code) and returns true.
+bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field);

@@ -62,8 +62,11 @@ bool Form3::BrowseIniFile(WObject*, WEventData*)
     }
     file_dialog->SetInitialDirectory(drive);
     file_dialog->SetFilter(kIniFilter);
+    RefusedHostName refused;
     if (file_dialog->Prompt()) {
         textb_1->SetText(file_dialog->GetFileName(0));
+    } else if (file_dialog->GetRefusedName(refused)) {
+        ShowRefusedHostName(message_box, refused);
     }
     delete recs;
     recs = nullptr;

@@ -65,7 +65,13 @@ bool Form1::DropMailFile(WObject*, WEventData* data)
         return false;
     }
     const auto* drop = dynamic_cast<const WDropFileEventData*>(data);
-    if (drop == nullptr || drop->fileNames.empty()) {
+    if (drop == nullptr) {
+        return false;
+    }
+    if (drop->fileNames.empty()) {
+        if (drop->refused) {
+            ShowRefusedHostName(message_box, *drop->refused);
+        }
         return false;
     }
     // A file that cannot be read leaves the header box as it was.

@@ -33,9 +33,19 @@ bool Form1::RegisterRule(WObject*, WEventData*)
             return false;
         }
     }
+    const WString header = SelectedHeader();
+    if (RefuseControlCharacter(message_box, header, u8"ヘッダ") ||
+        RefuseControlCharacter(message_box, text, u8"含まれる文字")) {
+        return false;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        if (IsTargetSelected(n) == 1 &&
+            RefuseControlCharacter(message_box, (this->*TargetRow(n).path_box)->GetText(), TargetRow(n).label)) {
+            return false;
+        }
+    }
     escaped_text = EscapeContainedText(text);
 
-    const WString header = SelectedHeader();
     recs = new Recs;
     for (int n = 1; n <= 4; ++n) {
         target_path = (this->*TargetRow(n).path_box)->GetText();

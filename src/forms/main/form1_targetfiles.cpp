@@ -20,9 +20,12 @@ bool Form1::BrowseTarget(WObject* source, WEventData*)
     // The INI file's folder without its drive, as the mail client's files usually lie there.
     file_dialog->SetInitialDirectory(WFilePath(ini_path).GetDirectory());
     file_dialog->SetFilter(TargetRow(n).filter);
+    RefusedHostName refused;
     if (file_dialog->Prompt()) {
         target_path = file_dialog->GetFileName(0);
         (this->*TargetRow(n).path_box)->SetText(target_path);
+    } else if (file_dialog->GetRefusedName(refused)) {
+        ShowRefusedHostName(message_box, refused);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include "forms/main/mailheaderreader.h"
 
 #include "toolkit/charclass.h"
+#include "toolkit/cp932walk.h"
 #include "toolkit/textlinereader.h"
 
 #include <string_view>
@@ -17,7 +18,7 @@ std::size_t SeparatorOffset(std::string_view line)
         if (line[at] == ':' && line[at + 1] == ' ') {
             return at;
         }
-        at += WString::IsLeadByte(static_cast<unsigned char>(line[at])) ? 2 : 1;
+        at += Cp932Walk::Width(line, at);
     }
     return std::string_view::npos;
 }
@@ -47,7 +48,7 @@ bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers)
         }
         std::string_view value = bytes.substr(separator + 2);
         // A lead byte that ends the line is no character: the value is empty then.
-        if (value.size() == 1 && WString::IsLeadByte(static_cast<unsigned char>(value[0]))) {
+        if (Cp932Walk::IsLoneLeadByte(value, 0)) {
             value = {};
         }
         MailHeader header{WString::FromBytes(bytes.substr(0, separator + 1)), WString::FromBytes(value)};
