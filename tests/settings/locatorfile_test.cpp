@@ -3,8 +3,12 @@
 
 #include "support/tempfolder.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,41 @@ TEST(LocatorFileTest, ReadsTheDefaultUntilAValueIsWritten)
     ASSERT_TRUE(WriteIniLocation(locator, typed));
     EXPECT_EQ(ReadIniLocation(locator), typed);
     EXPECT_EQ(folder.Read("mokxxx.ini"), std::string("[Global]\r\nKorimailiniPlace=") + typed.GetText() + "\r\n");
+}
+
+// Started by the test below from a copy of this program: writes where its locator file
+// says the INI file is.
+TEST(LocatorFileChild, DISABLED_ReportIniLocation)
+{
+    const char* out = std::getenv("MOK_TEST_OUT");
+    ASSERT_NE(out, nullptr);
+    std::ofstream(out, std::ios::binary) << ReadIniLocation(LocatorPath()).GetText();
+}
+
+// A folder name code page 932 cannot hold (é) is common; the program installed there still
+// reads the settings beside it.
+TEST(LocatorFileTest, AProgramInAFolderCodePage932CannotNameFindsItsSettings)
+{
+    TempFolder folder;
+    const std::string programFolder = folder.Host(reinterpret_cast<const char*>(u8"caf\u00E9"));
+    std::filesystem::create_directory(programFolder);
+    std::filesystem::copy_file("/proc/self/exe", programFolder + "/settings_tests");
+    folder.Write(reinterpret_cast<const char*>(u8"caf\u00E9/mokxxx.ini"), "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
+    const std::string out = folder.Host("location.out");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("MOK_TEST_OUT", out.c_str(), 1);
+        setenv("GTEST_FILTER", "LocatorFileChild.DISABLED_ReportIniLocation", 1);
+        setenv("GTEST_ALSO_RUN_DISABLED_TESTS", "1", 1);
+        const std::string program = programFolder + "/settings_tests";
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(folder.Read("location.out"), "C:\\kori\\KORIMAIL.ini");
 }
 
 TEST(LocatorFileTest, LocatorLiesBesideTheProgram)
