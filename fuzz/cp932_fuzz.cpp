@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(count == 0 || text.GetChar(count - 1) == chars.back());
     FUZZ_CHECK(text.GetChar(count) == 0 && text.GetChar(-1) == 0);
 
-    // Each conversion opens the codec anew, so one direction per input: the first byte
-    // chooses, and the bytes after it are the text.
+    // One direction per input: the first byte chooses, and the bytes after it are the text.
     if (bytes.empty()) {
         return 0;
     }
@@ -91,6 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Cp932::FromUtf8(utf8, encoded)) {
             FUZZ_CHECK(Cp932::ToUtf8(encoded) == utf8);
         }
+        // Widget text: any bytes come back, a duplicate pair at most as its twin, which
+        // shows the same.
+        std::u16string shown(rest.size(), u'\0');
+        shown.resize(Cp932::ToDisplayText(rest, shown.data()));
+        std::string back;
+        FUZZ_CHECK(Cp932::FromDisplayText(shown, back));
+        FUZZ_CHECK(back.size() == rest.size());
+        std::u16string again(back.size(), u'\0');
+        again.resize(Cp932::ToDisplayText(back, again.data()));
+        FUZZ_CHECK(again == shown);
         return 0;
     }
 

@@ -86,8 +86,9 @@ private:
     std::size_t size_ = 0;
 };
 
-// The lines TextLineReader gives for content: up to 254 bytes stopping at a CR, which is
-// consumed; then one more byte is stepped over, whatever it is; a NUL ends a line's text.
+// The lines TextLineReader gives for content: up to 254 bytes stopping at a line end (CR LF,
+// CR or LF), which is consumed; a full 254 bytes without one step over one more byte,
+// whatever it is; a NUL ends a line's text.
 inline std::vector<std::string_view> ModelLines(std::string_view content)
 {
     constexpr std::size_t kMaxLine = 254;
@@ -95,9 +96,14 @@ inline std::vector<std::string_view> ModelLines(std::string_view content)
     std::size_t at = 0;
     while (at < content.size()) {
         const std::string_view rest = content.substr(at, kMaxLine);
-        const std::size_t cr = rest.find('\r');
-        const std::string_view line = rest.substr(0, cr);
-        at += line.size() + (cr == std::string_view::npos ? 0 : 1) + 1;
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        at += line.size();
+        if (end != std::string_view::npos) {
+            at += content.substr(at, 2) == "\r\n" ? 2 : 1;
+        } else if (line.size() == kMaxLine) {
+            ++at;
+        }
         lines.push_back(line.substr(0, line.find('\0')));
     }
     return lines;

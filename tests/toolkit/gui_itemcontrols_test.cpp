@@ -104,6 +104,9 @@ TYPED_TEST(ItemControlTest, AddItemSortsOnlyForANegativeIndexWithTheSortedFlag)
         {"letters without regard to case, equal ones in order", true,
          {{"b", -1, true, 0}, {"A", -1, true, 0}, {"a", -1, true, 1}, {"B", -1, true, 3}, {"_", -1, true, 0}},
          {"_", "A", "a", "b", "B"}},
+        // ア is 0x83 0x41: its trail byte is no letter, so it sorts before 0x83 0x61.
+        {"trail bytes as they are", true, {{"\x83\x61", -1, true, 0}, {"\x83\x41", -1, true, 0}},
+         {"\x83\x41", "\x83\x61"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
