@@ -1,6 +1,8 @@
 // Resolving the definition files from the mail client's INI file.
 #include "settings/definitionfiles.h"
 
+#include "toolkit/fileroutines.h"
+
 #include "toolkit/profilestring.h"
 #include "toolkit/wfilepath.h"
 
@@ -27,6 +29,12 @@ WString IniFolder(const WString& iniPath)
 {
     const WFilePath path(iniPath);
     return WString("") + path.GetDrive() + path.GetDirectory();
+}
+
+bool IsDefinitionFileKnown(const WString& iniPath, int target)
+{
+    return !iniPath.IsEmpty() && FileRoutines::Exists(iniPath) == 0 &&
+           FileRoutines::IsAbsolute(ResolveDefinitionFile(iniPath, target));
 }
 
 WString ResolveDefinitionFile(const WString& iniPath, int target)

@@ -16,3 +16,9 @@ WString IniFolder(const WString& iniPath);
 // it stands, and a missing key gives the mail client's default name in the INI folder.
 // Read anew at every call. An empty text for a target outside 1 to 4.
 WString ResolveDefinitionFile(const WString& iniPath, int target);
+
+// Rules may be written for target only when the INI file is known and its definition file
+// lies in a known folder: the INI path names an existing file and the definition file
+// resolves to an absolute path. Otherwise a rule could land where the mail client never
+// looks (a bare name in the working directory).
+bool IsDefinitionFileKnown(const WString& iniPath, int target);

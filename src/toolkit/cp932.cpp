@@ -269,6 +269,17 @@ std::string Cp932::FromUtf8LeavingOut(std::string_view utf8)
     return out;
 }
 
+std::string Cp932::FromUtf8Replacing(std::string_view utf8, std::string_view replacement)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (!AppendCharacter(out, NextUtf8(utf8, i), false)) {
+            out += replacement;
+        }
+    }
+    return out;
+}
+
 std::string Cp932::ToUtf8(std::string_view cp932)
 {
     const Tables& tables = TheTables();

@@ -22,6 +22,10 @@ public:
     // As FromUtf8, but leaves out every character code page 932 cannot hold; for texts
     // that have no better place to report it (the program's literals).
     static std::string FromUtf8LeavingOut(std::string_view utf8);
+    // As FromUtf8, with replacement for each character code page 932 cannot hold; for
+    // texts that must keep their length in characters (names in messages, '?' as the
+    // platform writes it).
+    static std::string FromUtf8Replacing(std::string_view utf8, std::string_view replacement);
 
     // Converts code page 932 bytes to UTF-8; a byte sequence that is not code page 932
     // becomes U+FFFD.

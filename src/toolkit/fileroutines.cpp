@@ -62,6 +62,11 @@ bool FileRoutines::IsSymbolicLink(const WString& name)
     return ::lstat(HostPath::FromWString(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool FileRoutines::IsAbsolute(const WString& name)
+{
+    return HostPath::FromWString(name).starts_with('/');
+}
+
 bool FileRoutines::Delete(const WString& name)
 {
     return ::unlink(HostPath::FromWString(name).c_str()) == 0;

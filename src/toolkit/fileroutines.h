@@ -31,4 +31,6 @@ public:
 
     // Deletes a file (never a directory); true on success.
     static bool Delete(const WString& name);
+    // True when name names the same host file whatever the working directory is.
+    static bool IsAbsolute(const WString& name);
 };

@@ -146,23 +146,6 @@ std::string ResolveByBytes(std::string_view path)
     return resolved;
 }
 
-// Code page 932 of hostName, character by character, with replacement for each character
-// code page 932 cannot hold.
-std::string Replacing(std::string_view hostName, const char* replacement)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < hostName.size();) {
-        std::size_t n = 1;
-        while (i + n < hostName.size() && (static_cast<unsigned char>(hostName[i + n]) & 0xC0) == 0x80) {
-            ++n;
-        }
-        std::string piece;
-        bytes += Cp932::FromUtf8(hostName.substr(i, n), piece) ? piece : std::string(replacement);
-        i += n;
-    }
-    return bytes;
-}
-
 }  // namespace
 
 std::string HostPath::FromWString(const WString& path)
@@ -205,14 +188,14 @@ WString HostPath::ToWStringKeeping(const std::string& hostName)
     if (ToWString(hostName, path)) {
         return path;
     }
-    const std::string bytes = Replacing(hostName, "\xFF");
+    const std::string bytes = Cp932::FromUtf8Replacing(hostName, "\xFF");
     Remembered().Remember(hostName, bytes);
     return WString::FromBytes(bytes);
 }
 
 WString HostPath::ShownName(const std::string& hostName)
 {
-    return WString::FromBytes(Replacing(hostName, "?"));
+    return WString::FromBytes(Cp932::FromUtf8Replacing(hostName, "?"));
 }
 
 int HostPath::OpenRegularFile(const std::string& hostPath, int flags, unsigned permission)

@@ -2,8 +2,8 @@
 #include "toolkit/profilestring.h"
 
 #include "toolkit/asciicase.h"
+#include "toolkit/cp932.h"
 #include "toolkit/cp932walk.h"
-
 #include "toolkit/hostpath.h"
 #include "toolkit/safefilewriter.h"
 
@@ -18,10 +18,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A stray CR (a line end cut from its LF) counts as a blank, not as part of a value.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// What the platform's readers trim around names and values: space, tab, VT, FF, and the
+// Ctrl-Z a DOS editor leaves after the last value.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 std::string_view Trim(std::string_view text)
@@ -61,7 +64,7 @@ std::size_t FindChar(std::string_view text, char c)
 
 struct Line {
     std::size_t begin = 0;  // first byte
-    std::size_t end = 0;    // end of the text, before CR LF or LF
+    std::size_t end = 0;    // end of the text, before CR LF, CR or LF
     std::size_t next = 0;   // start of the following line
     bool hasLineEnd() const { return next > end; }
 };
@@ -75,10 +78,10 @@ public:
             return std::nullopt;
         }
         Line line{pos_, content_.size(), content_.size()};
-        const std::size_t lf = content_.find('\n', pos_);
-        if (lf != std::string_view::npos) {
-            line.end = lf > pos_ && content_[lf - 1] == '\r' ? lf - 1 : lf;
-            line.next = lf + 1;
+        const std::size_t end = content_.find_first_of("\r\n", pos_);
+        if (end != std::string_view::npos) {
+            line.end = end;
+            line.next = content_.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
         }
         pos_ = line.next;
         return line;
@@ -147,11 +150,41 @@ bool MakeFolder(const std::string& path)
 bool ProfileString::Find(std::string_view content, std::string_view section, std::string_view key,
                          std::string& value)
 {
+    // A file saved as UTF-8 is read as UTF-8, and its values handed out in code page 932.
+    if (content.starts_with(kUtf8Mark)) {
+        std::string utf8;
+        if (!FindInText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section), Cp932::ToUtf8(key), utf8)) {
+            return false;
+        }
+        value = Cp932::FromUtf8Replacing(utf8, "?");
+        return true;
+    }
+    return FindInText(content, section, key, value);
+}
+
+std::string ProfileString::Update(std::string_view content, std::string_view section,
+                                  std::string_view key, std::string_view value)
+{
+    // Written the way it was saved: UTF-8, the mark kept.
+    if (content.starts_with(kUtf8Mark)) {
+        return std::string(kUtf8Mark) + UpdateText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section),
+                                                   Cp932::ToUtf8(key), Cp932::ToUtf8(value));
+    }
+    return UpdateText(content, section, key, value);
+}
+
+bool ProfileString::FindInText(std::string_view content, std::string_view section, std::string_view key,
+                               std::string& value)
+{
     Lines lines(content);
     bool inSection = false;
     while (const auto line = lines.Next()) {
         const std::string_view text = content.substr(line->begin, line->end - line->begin);
         if (const auto name = SectionName(text)) {
+            // Only the first copy of a section counts, as the mail client reads it.
+            if (inSection) {
+                return false;
+            }
             inSection = SameName(*name, section);
             continue;
         }
@@ -167,21 +200,20 @@ bool ProfileString::Find(std::string_view content, std::string_view section, std
     return false;
 }
 
-std::string ProfileString::Update(std::string_view content, std::string_view section,
-                                  std::string_view key, std::string_view value)
+std::string ProfileString::UpdateText(std::string_view content, std::string_view section,
+                                      std::string_view key, std::string_view value)
 {
     Lines lines(content);
     bool inSection = false;
     // End of the last non-blank line of the first matching section, and whether that line
     // has a line end.
     std::optional<Line> sectionEnd;
-    bool firstSectionOpen = false;
     while (const auto line = lines.Next()) {
         const std::string_view text = content.substr(line->begin, line->end - line->begin);
         if (const auto name = SectionName(text)) {
-            inSection = SameName(*name, section);
-            firstSectionOpen = inSection && !sectionEnd;
-            if (firstSectionOpen) {
+            // Later copies of the section are never read, so never written either.
+            inSection = SameName(*name, section) && !sectionEnd;
+            if (inSection) {
                 sectionEnd = line;
             }
             continue;
@@ -199,14 +231,14 @@ std::string ProfileString::Update(std::string_view content, std::string_view sec
             }
             return result;
         }
-        if (firstSectionOpen && !Trim(text).empty()) {
+        if (!Trim(text).empty()) {
             sectionEnd = line;
         }
     }
 
     std::string addition;
     std::size_t at = content.size();
-    bool needsLineEnd = !content.empty() && !content.ends_with('\n');
+    bool needsLineEnd = !content.empty() && !content.ends_with('\n') && !content.ends_with('\r');
     if (sectionEnd) {
         at = sectionEnd->next;
         needsLineEnd = !sectionEnd->hasLineEnd();

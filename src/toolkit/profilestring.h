@@ -25,9 +25,12 @@ WString ReadProfileString(const WString& section, const WString& key, const WStr
 bool WriteProfileString(const WString& section, const WString& key, const WString& value,
                         const WString& file, bool flush = true);
 
-// The text rules behind the two functions, on file content held in memory. Section and key
-// names match without regard to ASCII case; blanks (space, tab, a stray CR) around names
-// and values do not count; lines may end in CR LF or LF.
+// The text rules behind the two functions, on file content held in memory, as the
+// platform's own profile functions read files: lines end at CR LF, CR or LF; section and
+// key names match without regard to ASCII case; blanks (space, tab, VT, FF, Ctrl-Z) around
+// names and values do not count; only the first copy of a section is read or written; a
+// file that starts with the UTF-8 byte order mark is UTF-8, its values code page 932 to
+// the program.
 class ProfileString {
 public:
     // Size of the buffer values are read through; one byte goes to the terminating NUL.
@@ -44,6 +47,14 @@ public:
     static std::string Update(std::string_view content, std::string_view section,
                               std::string_view key, std::string_view value);
 
+private:
+    // Find and Update on text of one encoding.
+    static bool FindInText(std::string_view content, std::string_view section, std::string_view key,
+                           std::string& value);
+    static std::string UpdateText(std::string_view content, std::string_view section, std::string_view key,
+                                  std::string_view value);
+
+public:
     // A value as the reader hands it out: matching outer quotes removed, cut to
     // bufferSize - 1 bytes.
     static std::string Unquote(std::string_view value);

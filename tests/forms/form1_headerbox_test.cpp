@@ -173,11 +173,31 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
     EXPECT_EQ(folder.Read("select.rdf"), "CC:\r\nFROM:\r\nRECOMMENDED-TO:\r\nSUBJECT:\r\nTO:\r\n");
     EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"CC:", "FROM:", "RECOMMENDED-TO:", "SUBJECT:", "TO:"}));
 
+    // select.rdf written, noselect.rdf not (a folder stands in its place): the editor stays
+    // open with the message, and cancelling it still refills the box from the new file.
+    std::filesystem::remove(folder.Host("noselect.rdf"));
+    std::filesystem::create_directory(folder.Host("noselect.rdf"));
+    const auto failure = std::make_shared<std::shared_ptr<const guitest::MessageBoxSeen>>();
+    guitest::ActOnNextDialog([failure](QWidget* dialog) {
+        auto* selectList = qobject_cast<QListWidget*>(guitest::FindControl(dialog, "lb_2"));
+        guitest::PickItem(selectList, 0);  // CC:
+        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+        *failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
+        guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
+    });
+    Press("cb_12");
+    ASSERT_TRUE(*failure);
+    EXPECT_NE((*failure)->text.find("noselect.rdf"), std::string::npos) << (*failure)->text;
+    EXPECT_EQ(folder.Read("select.rdf"), "FROM:\r\nRECOMMENDED-TO:\r\nSUBJECT:\r\nTO:\r\n");
+    EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"FROM:", "RECOMMENDED-TO:", "SUBJECT:", "TO:"}));
+    std::filesystem::remove(folder.Host("noselect.rdf"));
+
     // Cancelled: nothing refilled.
     folder.Write("select.rdf", "ZZ:\r\n");
     guitest::ActOnNextDialog([](QWidget* dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_4")); });
     Press("cb_12");
-    EXPECT_EQ(HeaderItems().size(), 5u);
+    EXPECT_EQ(HeaderItems().size(), 4u);
 }
 
 }  // namespace

@@ -7,6 +7,16 @@ namespace {
 
 using guitest::Utf8;
 
+std::vector<std::string> NamesIn(const char* folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class RegistrationTest : public MainFormTest {
 protected:
     void SetUp() override
@@ -52,6 +62,32 @@ protected:
     };
     std::vector<Refusal> pendingRefusals;
 };
+
+// Closing the INI dialog without choosing leaves no INI file: nothing may be written,
+// least of all a definition file in the working directory.
+TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
+{
+    std::filesystem::remove(folder.Host("mokxxx.ini"));
+    guitest::ActOnNextDialog([](QWidget* dialog) {
+        guitest::CancelNextFileDialog();
+        guitest::PressButton(guitest::FindControl(dialog, "cb_1"));  // 検索 makes the locator file
+        dialog->close();
+    });
+    Open();
+    EXPECT_TRUE(form->ini_path.IsEmpty());
+    const std::vector<std::string> workingFolder = NamesIn(".");
+    PickHeader("SUBJECT:");
+    Type("textb_1", QStringLiteral("abc"));
+    ChooseTarget(1, Kori("box.fld"));
+    ChooseTarget(3, Kori("re.cmp"));
+    ExpectRefusal(u8"KORIMAIL.iniの位置が設定されていません。\n次回の起動時に位置をお尋ねします。");
+    Press("cb_1");
+    CheckRefusals();
+
+    EXPECT_EQ(NamesIn("."), workingFolder) << std::filesystem::current_path();
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kori", "mokxxx.ini", "noselect.rdf", "select.rdf"}));
+    EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "nothing was registered";
+}
 
 TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
 {

@@ -107,7 +107,7 @@ TEST_F(TargetFilesTest, DeleteTakesBackOnlyTheRegisteredLine)
     const auto missing = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
     Press("cb_8");
     EXPECT_EQ(missing->caption, Utf8(u8"実行不可能"));
-    EXPECT_NE(missing->text.find(Kori("folders.def")), std::string::npos) << missing->text;
+    EXPECT_EQ(missing->text, Utf8(u8"この設定はもう定義ファイルにないため、入力欄を元に戻します。\n") + Kori("folders.def"));
     EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
     EXPECT_TRUE(form->checkbox_1->IsEnabled());
 }

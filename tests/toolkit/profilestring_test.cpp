@@ -70,6 +70,45 @@ TEST(ProfileStringTest, ReadsValuesAndDefaults)
     EXPECT_TRUE(none.IsEmpty());
 }
 
+// Files written by other programs and by hand, read and written as the platform's own
+// profile functions and so the mail client read them.
+TEST(ProfileStringTest, FilesFromOtherEditorsReadAndWriteAsTheClientSeesThem)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        const char* section;
+        const char* key;
+        const char* read;          // what ReadProfileString gives ("d" is the default)
+        const char* written;       // value written to the same key
+        std::string afterWrite;    // the whole file then
+    } cases[] = {
+        {"CR only", "[s]\ra=1\rb=2\r", "s", "b", "2", "9", "[s]\ra=1\rb=9\r"},
+        {"a lone CR", "[s]\r\na=1\rb=2\r\n", "s", "b", "2", "9", "[s]\r\na=1\rb=9\r\n"},
+        {"CR only, key added", "[s]\ra=1\r[t]\rx=0\r", "s", "c", "d", "3", "[s]\ra=1\rc=3\r\n[t]\rx=0\r"},
+        {"a section twice", "[s]\r\na=1\r\n[t]\r\n[S]\r\nb=2\r\n", "s", "b", "d", "9",
+         "[s]\r\na=1\r\nb=9\r\n[t]\r\n[S]\r\nb=2\r\n"},
+        {"a key in both copies", "[s]\r\na=1\r\n[s]\r\na=2\r\n", "s", "a", "1", "9", "[s]\r\na=9\r\n[s]\r\na=2\r\n"},
+        {"VT, FF, Ctrl-Z", "[s]\r\n\va\f=\x1A v \x1A\r\n\x1A", "s", "a", "v", "w", "[s]\r\n\va\f=\x1A w \x1A\r\n\x1A"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF[s]\r\na=\xE8\xA1\xA8\xC3\xA9\r\n", "s", "a", "\x95\x5C?",
+         "\x8E\xA6", "\xEF\xBB\xBF[s]\r\na=\xE7\xA4\xBA\r\n"},
+        {"UTF-8, key added", "\xEF\xBB\xBF[s]\r\n", "s", "b", "d", "\x95\x5C", "\xEF\xBB\xBF[s]\r\nb=\xE8\xA1\xA8\r\n"},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("x.ini", c.content);
+        const WString file = folder.Program("x.ini");
+        EXPECT_EQ(ReadProfileString(c.section, c.key, "d", file).Bytes(), std::string(c.read));
+        ASSERT_TRUE(WriteProfileString(c.section, c.key, c.written, file));
+        EXPECT_EQ(folder.Read("x.ini"), c.afterWrite);
+        EXPECT_EQ(ReadProfileString(c.section, c.key, "d", file).Bytes(), std::string(c.written));
+    }
+    // Defaults come back as given: not trimmed, not unquoted.
+    folder.Write("x.ini", "");
+    EXPECT_EQ(ReadProfileString("s", "a", " \"d\" ", folder.Program("x.ini")).Bytes(), " \"d\" ");
+}
+
 TEST(ProfileStringTest, UnreadableFilesGiveTheDefault)
 {
     TempFolder folder;
@@ -111,8 +150,8 @@ TEST(ProfileStringTest, UpdateChangesOnlyTheValue)
         {"first matching line only", "[s]\r\nk=1\r\nk=2\r\n", "s", "k", "[s]\r\nk=v\r\nk=2\r\n"},
         {"names match without case", "[S]\r\nK=1\r\n", "s", "k", "[S]\r\nK=v\r\n"},
         {"LF line ends kept", "[s]\nk=old\nz=1\n", "s", "k", "[s]\nk=v\nz=1\n"},
-        {"key in a repeated section", "[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=old\r\n", "s", "k",
-         "[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=v\r\n"},
+        {"a repeated section is never read: the first copy gets the key", "[s]\r\nx=1\r\n[t]\r\n[s]\r\nk=old\r\n", "s", "k",
+         "[s]\r\nx=1\r\nk=v\r\n[t]\r\n[s]\r\nk=old\r\n"},
         {"] as a trail byte in the section", "[\x83\x5D]\r\nk=1\r\n", "\x83\x5D", "k", "[\x83\x5D]\r\nk=v\r\n"},
         {"key added after the section's last line", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "a", "k",
          "[a]\r\nx=1\r\nk=v\r\n\r\n[b]\r\ny=2\r\n"},

@@ -179,11 +179,14 @@ bool Form2::Save(WObject*, WEventData*)
         ShowFormMessage(message_box, kListNotWritten, WString(u8"ヘッダの一覧を保存できませんでした。\r\n") + files_.SelectPath());
         return false;
     }
+    select_list_replaced_ = true;
     if (lb_1->GetCount() < 0) {
         ShowHeaderError(HeaderError::CountFailed);
         return false;
     }
-    if (!HeaderListFiles::RewriteHeaderFile(files_.NoselectPath(), lb_1)) {
+    // An empty list has nothing to write: a noselect.rdf that cannot be removed is no
+    // reason to keep the editor open.
+    if (!HeaderListFiles::RewriteHeaderFile(files_.NoselectPath(), lb_1) && lb_1->GetCount() > 0) {
         ShowFormMessage(message_box, kListNotWritten, WString(u8"ヘッダの一覧を保存できませんでした。\r\n") + files_.NoselectPath());
         return false;
     }

@@ -24,6 +24,9 @@ public:
     void ShowHeaderError(HeaderError error);
     bool ConfirmHeaderChange(const WString& header, HeaderChange change);
 
+    // True once a save replaced select.rdf, even if the editor did not close with it.
+    bool SelectListReplaced() const { return select_list_replaced_; }
+
     // Handlers; each reports its event as not consumed.
     bool OpenNoselectList(WObject* source, WEventData* data);
     bool OpenSelectList(WObject* source, WEventData* data);
@@ -41,4 +44,5 @@ protected:
 
 private:
     HeaderListFiles files_;
+    bool select_list_replaced_ = false;
 };

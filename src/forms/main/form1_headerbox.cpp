@@ -175,7 +175,9 @@ bool Form1::EditHeaderLists(WObject*, WEventData*)
 {
     Form2 form2(program_directory_);
     form2.LoadWindow(this, "ID_Form2");
-    if (form2.GetResult() != 0) {
+    // A save that wrote select.rdf and then failed leaves the new list on disk even when
+    // the editor is cancelled afterwards.
+    if (form2.GetResult() != 0 || form2.SelectListReplaced()) {
         ReloadHeaderList();
     }
     return false;

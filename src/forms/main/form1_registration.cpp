@@ -14,6 +14,8 @@ constexpr FormMessage kNoContainedText = {u8"実行不可能", WMessageBox::Butt
 constexpr FormMessage kWrongFileKind = Refusal(u8"ファイルの種類が違います。\r\n適切なファイルを選び直して下さい。");
 constexpr FormMessage kNoSuchFile = Refusal(u8"このファイルは存在しません。\r\n実在ファイルを選び直して下さい。");
 constexpr FormMessage kConfirmRule = Question();
+constexpr FormMessage kIniUnknown =
+    Refusal(u8"KORIMAIL.iniの位置が設定されていません。\r\n次回の起動時に位置をお尋ねします。");
 
 }  // namespace
 
@@ -41,6 +43,12 @@ bool Form1::RegisterRule(WObject*, WEventData*)
     for (int n = 1; n <= 4; ++n) {
         if (IsTargetSelected(n) == 1 &&
             RefuseControlCharacter(message_box, (this->*TargetRow(n).path_box)->GetText(), TargetRow(n).label)) {
+            return false;
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        if (IsTargetSelected(n) == 1 && !IsDefinitionFileKnown(ini_path, n)) {
+            ShowFormMessage(message_box, kIniUnknown);
             return false;
         }
     }

@@ -52,7 +52,7 @@ bool Form1::DeleteRegistration(WObject* source, WEventData*)
     if (result == Recs::RemoveResult::LineNotFound) {
         // Someone removed or changed the rule already; the file is left alone and the
         // registration ends here as after a deletion.
-        ShowFileFailure(u8"この設定は定義ファイルにありません。", registered_definition_file[n]);
+        ShowFileFailure(u8"この設定はもう定義ファイルにないため、入力欄を元に戻します。", registered_definition_file[n]);
     }
 
     registered_definition_file[n] = "";
