@@ -18,11 +18,6 @@
 
 namespace {
 
-// The code page 932 bytes of each item, kept beside the shown text so that the program
-// gets back exactly what it added, and its item data.
-constexpr int kBytesRole = Qt::UserRole + 1;
-constexpr int kDataRole = Qt::UserRole + 2;
-
 class ProgramChange {
 public:
     explicit ProgramChange(WWindowPrivate* d) : d_(d) { ++d_->programChanges; }
@@ -53,41 +48,11 @@ bool Bound(const WWindowPrivate* d, const char* method)
     return true;
 }
 
-struct Item {
-    QByteArray bytes;
-    std::intptr_t data;
-};
+using Item = WWindowPrivate::ItemRecord;
 
-Item ItemAt(const WWindowPrivate* d, int index)
+std::string_view View(const Item& item)
 {
-    if (QComboBox* combo = ComboOf(d)) {
-        return {combo->itemData(index, kBytesRole).toByteArray(),
-                static_cast<std::intptr_t>(combo->itemData(index, kDataRole).toLongLong())};
-    }
-    const QListWidgetItem* item = ListOf(d)->item(index);
-    return {item->data(kBytesRole).toByteArray(), static_cast<std::intptr_t>(item->data(kDataRole).toLongLong())};
-}
-
-// The items' bytes alone, which is all that sorting reads, many times per insertion; the
-// widget's class is looked up once for all of them.
-class ItemBytes {
-public:
-    explicit ItemBytes(const WWindowPrivate* d) : combo_(ComboOf(d)), list_(combo_ ? nullptr : ListOf(d)) {}
-
-    QByteArray operator[](int index) const
-    {
-        return combo_ ? combo_->itemData(index, kBytesRole).toByteArray()
-                      : list_->item(index)->data(kBytesRole).toByteArray();
-    }
-
-private:
-    const QComboBox* combo_;
-    const QListWidget* list_;
-};
-
-std::string_view View(const QByteArray& bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return item.bytes;
 }
 
 // Keeps sortedPrefix true after the program put bytes at index: the items before index are
@@ -98,7 +63,7 @@ void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
     if (index > prefix) {
         return;
     }
-    const ItemBytes items(d);
+    const std::vector<Item>& items = d->itemRecords;
     if (index > 0 && ItemList::Compare(View(items[index - 1]), bytes) > 0) {
         d->sortedPrefix = index;
     } else if (index < prefix && ItemList::Compare(bytes, View(items[index + 1])) > 0) {
@@ -110,38 +75,25 @@ void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
 
 void InsertAt(WWindowPrivate* d, int index, const Item& item)
 {
-    const QString text = QtBridge::ToQString(WString::FromBytes(View(item.bytes)));
+    const QString text = QtBridge::ToQString(WString::FromBytes(View(item)));
     if (QComboBox* combo = ComboOf(d)) {
         const int selected = combo->currentIndex();
         auto* model = qobject_cast<QStandardItemModel*>(combo->model());
         if (model && combo->count() < combo->maxCount()) {
-            // What insertItem does, with every role set before the row exists: setting them
-            // afterwards costs two rounds of change signals per item.
-            auto* comboItem = new QStandardItem(text);
-            comboItem->setData(item.bytes, kBytesRole);
-            // No data reads as 0 too, and most items have none: each role stored costs.
-            if (item.data != 0) {
-                comboItem->setData(static_cast<qlonglong>(item.data), kDataRole);
-            }
-            model->insertRow(index, comboItem);
+            // What insertItem does, without the item data it would set afterwards.
+            model->insertRow(index, new QStandardItem(text));
         } else {
             combo->insertItem(index, text);
-            combo->setItemData(index, item.bytes, kBytesRole);
-            combo->setItemData(index, static_cast<qlonglong>(item.data), kDataRole);
         }
         // Qt selects the first item put into an empty combo box; the platform does not.
         if (selected < 0) {
             combo->setCurrentIndex(-1);
         }
     } else {
-        auto* listItem = new QListWidgetItem(text);
-        listItem->setData(kBytesRole, item.bytes);
-        if (item.data != 0) {
-            listItem->setData(kDataRole, static_cast<qlonglong>(item.data));
-        }
-        ListOf(d)->insertItem(index, listItem);
+        ListOf(d)->insertItem(index, new QListWidgetItem(text));
     }
-    NoteInsertion(d, index, View(item.bytes));
+    d->itemRecords.insert(d->itemRecords.begin() + index, item);
+    NoteInsertion(d, index, View(item));
 }
 
 // Before the first item greater than bytes, also in a list that is not in order. The sorted
@@ -150,7 +102,7 @@ int SortedPosition(const WWindowPrivate* d, std::string_view bytes)
 {
     const int count = ItemList::Count(d);
     const int prefix = std::min(d->sortedPrefix, count);
-    const ItemBytes items(d);
+    const std::vector<Item>& items = d->itemRecords;
     // Items mostly come in order (a list file the program wrote, AddAll): the end first.
     if (prefix == count && (count == 0 || ItemList::Compare(View(items[count - 1]), bytes) <= 0)) {
         return count;
@@ -239,8 +191,7 @@ WString Text(const WWindowPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return WString();
     }
-    const QByteArray bytes = ItemAt(d, index).bytes;
-    return WString::FromBytes(std::string_view(bytes.constData(), bytes.size()));
+    return WString::FromBytes(d->itemRecords[static_cast<std::size_t>(index)].bytes);
 }
 
 std::intptr_t Data(const WWindowPrivate* d, int index)
@@ -248,7 +199,7 @@ std::intptr_t Data(const WWindowPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return 0;
     }
-    return ItemAt(d, index).data;
+    return d->itemRecords[static_cast<std::size_t>(index)].data;
 }
 
 int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
@@ -273,7 +224,7 @@ int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemDat
         return -1;
     }
     ProgramChange change(d);
-    InsertAt(d, position, {QByteArray(text.Bytes().data(), static_cast<qsizetype>(text.Bytes().size())), itemData});
+    InsertAt(d, position, {std::string(text.Bytes()), itemData});
     return position;
 }
 
@@ -317,6 +268,7 @@ int Delete(WWindowPrivate* d, int index)
         --d->sortedPrefix;
     }
     const bool wasSelected = Selected(d) == index;
+    d->itemRecords.erase(d->itemRecords.begin() + index);
     if (QComboBox* combo = ComboOf(d)) {
         combo->removeItem(index);
         if (wasSelected) {
@@ -346,17 +298,13 @@ bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate)
     // Rebuilding puts the items back one by one in their order; with the sorted style each
     // goes to its sort place, equal texts keeping their order.
     const int count = Count(d);
-    std::vector<Item> items;
-    for (int i = 0; i < count; ++i) {
-        items.push_back(ItemAt(d, i));
-    }
+    const std::vector<Item> items = std::move(d->itemRecords);
+    d->itemRecords.clear();
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     if (sorted) {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return Compare(std::string_view(items[a].bytes.constData(), items[a].bytes.size()),
-                           std::string_view(items[b].bytes.constData(), items[b].bytes.size()))
-                   < 0;
+            return Compare(items[a].bytes, items[b].bytes) < 0;
         });
     }
     const int selected = Selected(d);
@@ -398,28 +346,32 @@ void ConnectSelection(WWindowPrivate* d)
     if (QComboBox* combo = ComboOf(d)) {
         // activated comes only from the user (mouse, keys, wheel), never from the program.
         QObject::connect(combo, &QComboBox::activated, bridge, raise);
+        // Typed text stays typed text, as in the platform's combo box: never a new item.
+        combo->setInsertPolicy(QComboBox::NoInsert);
         model = combo->model();
     } else if (QListWidget* list = ListOf(d)) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, bridge, raise);
         model = list->model();
     }
     d->sortedPrefix = 0;
+    d->itemRecords.clear();
     if (model == nullptr) {
         return;
     }
-    // Items that change behind the program's back (an editable combo box takes what the
-    // user typed) may break the order the sorted prefix promises.
-    const auto forget = [bridge, d] {
+    // Rows that come or go behind the program's back keep the records in step: such an item
+    // has no bytes of its own, and the order the sorted prefix promised is gone.
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, [bridge, d](const QModelIndex&, int first, int last) {
         if (bridge->control && d->programChanges == 0) {
+            d->itemRecords.insert(d->itemRecords.begin() + first, static_cast<std::size_t>(last - first + 1), Item{});
             d->sortedPrefix = 0;
         }
-    };
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, forget);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, bridge, forget);
-    QObject::connect(model, &QAbstractItemModel::rowsMoved, bridge, forget);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, bridge, forget);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, bridge, forget);
-    QObject::connect(model, &QAbstractItemModel::modelReset, bridge, forget);
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, bridge, [bridge, d](const QModelIndex&, int first, int last) {
+        if (bridge->control && d->programChanges == 0) {
+            d->itemRecords.erase(d->itemRecords.begin() + first, d->itemRecords.begin() + last + 1);
+            d->sortedPrefix = 0;
+        }
+    });
 }
 
 }  // namespace ItemList

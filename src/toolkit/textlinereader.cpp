@@ -51,8 +51,12 @@ bool TextLineReader::Next(WString& line)
     std::string bytes;
     while (bytes.size() < static_cast<std::size_t>(kMaxLineBytes) && Fill()) {
         const std::size_t room = kMaxLineBytes - bytes.size();
-        const std::size_t end = std::min(buffer_.find_first_of("\r\n", position_), buffer_.size());
-        const std::size_t take = std::min(end - position_, room);
+        const std::size_t limit = std::min(buffer_.size(), position_ + room);
+        std::size_t end = position_;
+        while (end < limit && buffer_[end] != '\r' && buffer_[end] != '\n') {
+            ++end;
+        }
+        const std::size_t take = end - position_;
         bytes.append(buffer_, position_, take);
         position_ += take;
         if (position_ < buffer_.size() && take < room) {

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,8 +47,15 @@ struct WWindowPrivate {
     int programChanges = 0;
     bool sorted = false;
     // Lists: the first sortedPrefix items are in sort order, so sorted insertion can search
-    // them by halves. Only the program's own changes keep it; any other change resets it.
+    // them by halves.
     int sortedPrefix = 0;
+    // Lists: the code page 932 bytes and item data of each item, in the widget's order. Only
+    // the program changes a list's items (an editable combo box inserts nothing it is typed).
+    struct ItemRecord {
+        std::string bytes;
+        std::intptr_t data = 0;
+    };
+    std::vector<ItemRecord> itemRecords;
 };
 
 struct FormPrivate : WWindowPrivate {
