@@ -2,6 +2,7 @@
 // is read back, setting it twice changes nothing more, and no other value moves.
 #include "fuzzcheck.h"
 
+#include "toolkit/cp932.h"
 #include "toolkit/profilestring.h"
 
 #include <cstdint>
@@ -9,9 +10,15 @@
 
 namespace {
 
+// What the reader trims around names and values.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+bool SavedAsUtf8(std::string_view content)
+{
+    return content.starts_with("\xEF\xBB\xBF");
 }
 
 bool EndsInLoneLeadByte(std::string_view text)
@@ -53,9 +60,13 @@ bool Writable(std::string_view section, std::string_view key, std::string_view v
 }
 
 // Could these two names be the same name to the reader? Folding every byte errs on the
-// side of yes.
-bool MaybeSame(std::string_view a, std::string_view b)
+// side of yes. In a file saved as UTF-8 names are compared as characters, and two byte
+// sequences can be one character (a duplicate pair, or two bytes that are no character).
+bool MaybeSame(std::string_view a, std::string_view b, bool utf8)
 {
+    if (utf8) {
+        return MaybeSame(Cp932::ToUtf8(a), Cp932::ToUtf8(b), false);
+    }
     if (a.size() != b.size()) {
         return false;
     }
@@ -92,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto found = Value(content, section, key);
     if (found) {
-        FUZZ_CHECK(found->find('\n') == std::string::npos);
+        FUZZ_CHECK(found->find_first_of("\r\n") == std::string::npos);
         FUZZ_CHECK(found->empty() || (!IsBlank(found->front()) && !IsBlank(found->back())));
         const std::string unquoted = ProfileString::Unquote(*found);
         FUZZ_CHECK(unquoted.size() < ProfileString::bufferSize && found->find(unquoted) != std::string::npos);
@@ -101,9 +112,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // A file saved as UTF-8 holds characters: the value comes back as the code page 932
+    // bytes of its characters, '?' for a byte that is none, as the platform does.
+    const bool utf8 = SavedAsUtf8(content);
+    const std::string expected = utf8 ? Cp932::FromUtf8Replacing(Cp932::ToUtf8(value), "?") : std::string(value);
     const std::string updated = ProfileString::Update(content, section, key, value);
-    FUZZ_CHECK(Value(updated, section, key) == std::string(value));
+    FUZZ_CHECK(Value(updated, section, key) == expected);
     FUZZ_CHECK(ProfileString::Update(updated, section, key, value) == updated);
+    if (!(MaybeSame(otherSection, section, utf8) && MaybeSame(otherKey, key, utf8))) {
+        FUZZ_CHECK(Value(updated, otherSection, otherKey) == Value(content, otherSection, otherKey));
+    }
+    if (utf8) {
+        return 0;  // the same writer as below, on the text after the mark, in other units
+    }
     // Only the old value is replaced, or only the new line (and its section) inserted; a
     // last line without line end may get one.
     std::string_view updatedPart = updated;
@@ -124,8 +145,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t kLineEnds = 6;  // "\r\n" before, after the section and after the value
     FUZZ_CHECK(removed <= (found ? found->size() : 0));
     FUZZ_CHECK(added <= value.size() + (found ? 0 : key.size() + section.size() + 3 + kLineEnds));
-    if (!(MaybeSame(otherSection, section) && MaybeSame(otherKey, key))) {
-        FUZZ_CHECK(Value(updated, otherSection, otherKey) == Value(content, otherSection, otherKey));
-    }
     return 0;
 }

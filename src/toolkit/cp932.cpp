@@ -185,6 +185,12 @@ char32_t NextUtf8(std::string_view utf8, std::size_t& i)
         ch = ch << 6 | (next & 0x3F);
         ++i;
     }
+    // An overlong form would let C0 8D pass as a CR; surrogates and code points past
+    // U+10FFFF are no characters either.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (ch < kSmallest[more] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) {
+        return U'\uFFFD';
+    }
     return ch;
 }
 

@@ -43,15 +43,33 @@ bool IsLead(std::string_view text, std::size_t i)
     return Cp932Walk::Width(text, i) == 2;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+// A settings file is code page 932, or UTF-8 when it starts with the mark. In UTF-8 no
+// ASCII byte is ever part of another character; in code page 932 ']' and letters can be
+// trail bytes.
+enum class Encoding { cp932, utf8 };
+
+bool SameName(std::string_view a, std::string_view b, Encoding encoding)
 {
-    return AsciiCase::Equal(a, b);
+    if (encoding == Encoding::cp932) {
+        return AsciiCase::Equal(a, b);
+    }
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiCase::Lower(static_cast<unsigned char>(a[i])) != AsciiCase::Lower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// Position of the first single-byte c, skipping double-byte characters (']' can be a trail
-// byte), or npos.
-std::size_t FindChar(std::string_view text, char c)
+// Position of the first single-byte c, skipping double-byte characters, or npos.
+std::size_t FindChar(std::string_view text, char c, Encoding encoding)
 {
+    if (encoding == Encoding::utf8) {
+        return text.find(c);
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (IsLead(text, i)) {
             ++i;
@@ -93,13 +111,13 @@ private:
 };
 
 // The name of a "[name]" line, if the line is one.
-std::optional<std::string_view> SectionName(std::string_view text)
+std::optional<std::string_view> SectionName(std::string_view text, Encoding encoding)
 {
     const std::string_view trimmed = Trim(text);
     if (!trimmed.starts_with('[')) {
         return std::nullopt;
     }
-    const std::size_t close = FindChar(trimmed.substr(1), ']');
+    const std::size_t close = FindChar(trimmed.substr(1), ']', encoding);
     if (close == std::string_view::npos) {
         return std::nullopt;
     }
@@ -145,54 +163,26 @@ bool MakeFolder(const std::string& path)
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-}  // namespace
-
-bool ProfileString::Find(std::string_view content, std::string_view section, std::string_view key,
-                         std::string& value)
-{
-    // A file saved as UTF-8 is read as UTF-8, and its values handed out in code page 932.
-    if (content.starts_with(kUtf8Mark)) {
-        std::string utf8;
-        if (!FindInText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section), Cp932::ToUtf8(key), utf8)) {
-            return false;
-        }
-        value = Cp932::FromUtf8Replacing(utf8, "?");
-        return true;
-    }
-    return FindInText(content, section, key, value);
-}
-
-std::string ProfileString::Update(std::string_view content, std::string_view section,
-                                  std::string_view key, std::string_view value)
-{
-    // Written the way it was saved: UTF-8, the mark kept.
-    if (content.starts_with(kUtf8Mark)) {
-        return std::string(kUtf8Mark) + UpdateText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section),
-                                                   Cp932::ToUtf8(key), Cp932::ToUtf8(value));
-    }
-    return UpdateText(content, section, key, value);
-}
-
-bool ProfileString::FindInText(std::string_view content, std::string_view section, std::string_view key,
-                               std::string& value)
+bool FindInText(std::string_view content, std::string_view section, std::string_view key, std::string& value,
+                Encoding encoding)
 {
     Lines lines(content);
     bool inSection = false;
     while (const auto line = lines.Next()) {
         const std::string_view text = content.substr(line->begin, line->end - line->begin);
-        if (const auto name = SectionName(text)) {
+        if (const auto name = SectionName(text, encoding)) {
             // Only the first copy of a section counts, as the mail client reads it.
             if (inSection) {
                 return false;
             }
-            inSection = SameName(*name, section);
+            inSection = SameName(*name, section, encoding);
             continue;
         }
         if (!inSection) {
             continue;
         }
         const auto keyLine = ParseKeyLine(text);
-        if (keyLine && SameName(keyLine->key, key)) {
+        if (keyLine && SameName(keyLine->key, key, encoding)) {
             value = text.substr(keyLine->valueBegin, keyLine->valueEnd - keyLine->valueBegin);
             return true;
         }
@@ -200,8 +190,8 @@ bool ProfileString::FindInText(std::string_view content, std::string_view sectio
     return false;
 }
 
-std::string ProfileString::UpdateText(std::string_view content, std::string_view section,
-                                      std::string_view key, std::string_view value)
+std::string UpdateText(std::string_view content, std::string_view section, std::string_view key,
+                       std::string_view value, Encoding encoding)
 {
     Lines lines(content);
     bool inSection = false;
@@ -210,9 +200,9 @@ std::string ProfileString::UpdateText(std::string_view content, std::string_view
     std::optional<Line> sectionEnd;
     while (const auto line = lines.Next()) {
         const std::string_view text = content.substr(line->begin, line->end - line->begin);
-        if (const auto name = SectionName(text)) {
+        if (const auto name = SectionName(text, encoding)) {
             // Later copies of the section are never read, so never written either.
-            inSection = SameName(*name, section) && !sectionEnd;
+            inSection = SameName(*name, section, encoding) && !sectionEnd;
             if (inSection) {
                 sectionEnd = line;
             }
@@ -222,7 +212,7 @@ std::string ProfileString::UpdateText(std::string_view content, std::string_view
             continue;
         }
         const auto keyLine = ParseKeyLine(text);
-        if (keyLine && SameName(keyLine->key, key)) {
+        if (keyLine && SameName(keyLine->key, key, encoding)) {
             std::string result(content.substr(0, line->begin + keyLine->valueBegin));
             result += value;
             result += content.substr(line->begin + keyLine->valueEnd);
@@ -261,6 +251,35 @@ std::string ProfileString::UpdateText(std::string_view content, std::string_view
     result += addition;
     result += content.substr(at);
     return result;
+}
+
+}  // namespace
+
+bool ProfileString::Find(std::string_view content, std::string_view section, std::string_view key,
+                         std::string& value)
+{
+    // A file saved as UTF-8 is read as UTF-8, and its values handed out in code page 932.
+    if (content.starts_with(kUtf8Mark)) {
+        std::string utf8;
+        if (!FindInText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section), Cp932::ToUtf8(key), utf8,
+                        Encoding::utf8)) {
+            return false;
+        }
+        value = Cp932::FromUtf8Replacing(utf8, "?");
+        return true;
+    }
+    return FindInText(content, section, key, value, Encoding::cp932);
+}
+
+std::string ProfileString::Update(std::string_view content, std::string_view section,
+                                  std::string_view key, std::string_view value)
+{
+    // Written the way it was saved: UTF-8, the mark kept.
+    if (content.starts_with(kUtf8Mark)) {
+        return std::string(kUtf8Mark) + UpdateText(content.substr(kUtf8Mark.size()), Cp932::ToUtf8(section),
+                                                   Cp932::ToUtf8(key), Cp932::ToUtf8(value), Encoding::utf8);
+    }
+    return UpdateText(content, section, key, value, Encoding::cp932);
 }
 
 std::string ProfileString::Unquote(std::string_view value)
@@ -324,7 +343,7 @@ bool WriteProfileString(const WString& section, const WString& key, const WStrin
     constexpr std::string_view kLineBreaks = "\r\n";
     if (HoldsAny(section.Bytes(), kLineBreaks) || HoldsAny(key.Bytes(), kLineBreaks) ||
         HoldsAny(value.Bytes(), kLineBreaks) || key.Bytes().find('=') != std::string_view::npos ||
-        FindChar(section.Bytes(), ']') != std::string_view::npos) {
+        FindChar(section.Bytes(), ']', Encoding::cp932) != std::string_view::npos) {
         return false;
     }
     const bool systemFile = file.Bytes() == "WIN.INI";

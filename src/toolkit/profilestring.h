@@ -47,14 +47,6 @@ public:
     static std::string Update(std::string_view content, std::string_view section,
                               std::string_view key, std::string_view value);
 
-private:
-    // Find and Update on text of one encoding.
-    static bool FindInText(std::string_view content, std::string_view section, std::string_view key,
-                           std::string& value);
-    static std::string UpdateText(std::string_view content, std::string_view section, std::string_view key,
-                                  std::string_view value);
-
-public:
     // A value as the reader hands it out: matching outer quotes removed, cut to
     // bufferSize - 1 bytes.
     static std::string Unquote(std::string_view value);

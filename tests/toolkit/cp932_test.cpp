@@ -106,6 +106,11 @@ TEST(Cp932Test, BrokenInputGivesNoCrash)
 {
     std::string out;
     EXPECT_FALSE(Cp932::FromUtf8("\xFF\xFE", out));
+    // Overlong forms (a CR and a '/' in disguise), a surrogate, a code point past U+10FFFF.
+    for (const char* utf8 : {"a\xC0\x8D", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(Cp932::FromUtf8(utf8, out)) << utf8;
+        EXPECT_EQ(Cp932::FromUtf8Replacing(utf8, "?").find_first_of("\r/"), std::string::npos) << utf8;
+    }
     // Invalid code page 932: a lead byte at the end, an unassigned pair, a stray trail byte.
     for (const char* bytes : {"a\x82", "\x85\x40", "\xFD\x80", "\xA0"}) {
         const std::string text = Cp932::ToUtf8(bytes);

@@ -93,6 +93,10 @@ TEST(ProfileStringTest, FilesFromOtherEditorsReadAndWriteAsTheClientSeesThem)
         {"UTF-8 with its mark", "\xEF\xBB\xBF[s]\r\na=\xE8\xA1\xA8\xC3\xA9\r\n", "s", "a", "\x95\x5C?",
          "\x8E\xA6", "\xEF\xBB\xBF[s]\r\na=\xE7\xA4\xBA\r\n"},
         {"UTF-8, key added", "\xEF\xBB\xBF[s]\r\n", "s", "b", "d", "\x95\x5C", "\xEF\xBB\xBF[s]\r\nb=\xE8\xA1\xA8\r\n"},
+        // ノート: the last UTF-8 byte of ト is a code page 932 lead byte, but not in this file.
+        {"UTF-8, ']' and a letter after ト", "\xEF\xBB\xBF[\xE3\x83\x8E\xE3\x83\xBC\xE3\x83\x88]\r\n\xE3\x83\x88" "A=1\r\n",
+         "\x83\x6D\x81\x5B\x83\x67", "\x83\x67" "a", "1", "2",
+         "\xEF\xBB\xBF[\xE3\x83\x8E\xE3\x83\xBC\xE3\x83\x88]\r\n\xE3\x83\x88" "A=2\r\n"},
     };
     TempFolder folder;
     for (const auto& c : cases) {
