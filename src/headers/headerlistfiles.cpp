@@ -100,7 +100,7 @@ std::vector<WString> HeaderListFiles::ReadEntries(const WString& path)
     }
     WString line;
     while (reader.Next(line)) {
-        entries.push_back(line);
+        entries.push_back(std::move(line));
     }
     return entries;
 }

@@ -27,3 +27,12 @@ int AsciiCase::Compare(std::string_view a, std::string_view b)
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
+
+void AsciiCase::AppendSortKey(std::string_view text, std::string& keys)
+{
+    const std::size_t base = keys.size();
+    keys.append(text);
+    for (std::size_t i = 0; i < text.size(); i += Cp932Walk::Width(text, i)) {
+        keys[base + i] = static_cast<char>(Lower(static_cast<unsigned char>(text[i])));
+    }
+}

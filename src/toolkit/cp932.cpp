@@ -306,6 +306,11 @@ std::size_t Cp932::ToDisplayText(std::string_view cp932, char16_t* out)
     const Tables& tables = TheTables();
     std::size_t n = 0;
     for (std::size_t i = 0; i < cp932.size();) {
+        // ASCII is itself; most texts are nothing else.
+        if (static_cast<unsigned char>(cp932[i]) < 0x80) {
+            out[n++] = static_cast<char16_t>(cp932[i++]);
+            continue;
+        }
         const std::size_t width = Cp932Walk::Width(cp932, i);
         const char16_t ch = Cp932Walk::IsLoneLeadByte(cp932, i) ? kNoCharacter
                                                                 : tables.toUnicode[Cp932Walk::CharAt(cp932, i)];

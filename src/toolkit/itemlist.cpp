@@ -234,22 +234,86 @@ int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag
         return 0;
     }
     std::vector<const WString*> order;
+    order.reserve(texts.size());
     for (const WString& text : texts) {
-        order.push_back(&text);
-    }
-    if (sortedFlag && d->sorted) {
-        // Each item goes before the first greater one, so the list that results does not depend
-        // on the order the items come in, equal ones keeping theirs. In sort order most of them
-        // go to the end, the one place a list widget takes an item without moving the rest.
-        std::stable_sort(order.begin(), order.end(), [](const WString* a, const WString* b) {
-            return Compare(a->Bytes(), b->Bytes()) < 0;
-        });
-    }
-    int added = 0;
-    for (const WString* text : order) {
-        if (Add(d, *text, -1, 0, sortedFlag) >= 0) {
-            ++added;
+        if (text.IsNull()) {
+            qWarning("AddItems: null text");
+        } else {
+            order.push_back(&text);
         }
+    }
+    const bool inOrder = sortedFlag && d->sorted;
+    if (inOrder) {
+        // Each item goes before the first greater one, so the list that results does not depend
+        // on the order the items come in, equal ones keeping theirs.
+        // The keys side by side in one buffer, as sorting compares them again and again; equal
+        // keys keep their order by their place.
+        struct Key {
+            std::size_t offset, size;
+            std::uint32_t place;
+        };
+        std::string keyBytes;
+        std::vector<Key> keys;
+        keys.reserve(order.size());
+        for (const WString* text : order) {
+            const std::size_t offset = keyBytes.size();
+            AsciiCase::AppendSortKey(text->Bytes(), keyBytes);
+            keys.push_back({offset, keyBytes.size() - offset, static_cast<std::uint32_t>(keys.size())});
+        }
+        const std::string_view all = keyBytes;
+        const auto less = [all](const Key& a, const Key& b) {
+            const int sign = all.substr(a.offset, a.size).compare(all.substr(b.offset, b.size));
+            return sign < 0 || (sign == 0 && a.place < b.place);
+        };
+        // A list file the program wrote is in order already; one pass tells.
+        if (!std::is_sorted(keys.begin(), keys.end(), less)) {
+            std::sort(keys.begin(), keys.end(), less);
+            const std::vector<const WString*> given = order;
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                order[i] = given[keys[i].place];
+            }
+        }
+    }
+    const int count = Count(d);
+    const bool allAtEnd = !inOrder || order.empty() || SortedPosition(d, order.front()->Bytes()) == count;
+    if (!allAtEnd) {
+        int added = 0;
+        for (const WString* text : order) {
+            if (Add(d, *text, -1, 0, sortedFlag) >= 0) {
+                ++added;
+            }
+        }
+        return added;
+    }
+    // All of them after the last item: one insertion for the widget, not one per item.
+    ProgramChange change(d);
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(order.size()));
+    for (const WString* text : order) {
+        labels.append(QtBridge::ToQString(*text));
+    }
+    if (QComboBox* combo = ComboOf(d)) {
+        const int selected = combo->currentIndex();
+        combo->insertItems(count, labels);
+        if (selected < 0) {
+            combo->setCurrentIndex(-1);
+        }
+    } else {
+        ListOf(d)->insertItems(count, labels);
+    }
+    // A combo box with a maximum takes only what fits.
+    const int added = Count(d) - count;
+    d->itemRecords.reserve(d->itemRecords.size() + static_cast<std::size_t>(added));
+    const bool stillSorted = inOrder && d->sortedPrefix == count;
+    for (int i = 0; i < added; ++i) {
+        d->itemRecords.push_back({std::string(order[static_cast<std::size_t>(i)]->Bytes()), 0});
+        if (!stillSorted) {
+            NoteInsertion(d, count + i, d->itemRecords.back().bytes);
+        }
+    }
+    if (stillSorted) {
+        // In order after a list in order: the list stays in order.
+        d->sortedPrefix = count + added;
     }
     return added;
 }

@@ -48,6 +48,18 @@ bool TextLineReader::Next(WString& line)
     if (!Fill()) {
         return false;
     }
+    // Most lines lie inside the block read: they go into the line without a copy between.
+    const std::size_t blockLimit = std::min(buffer_.size(), position_ + kMaxLineBytes);
+    for (std::size_t end = position_; end < blockLimit; ++end) {
+        if (buffer_[end] == '\r' || buffer_[end] == '\n') {
+            line = WString::FromBytes(std::string_view(buffer_).substr(position_, end - position_));
+            position_ = end + 1;
+            if (buffer_[end] == '\r') {
+                Skip('\n');
+            }
+            return true;
+        }
+    }
     std::string bytes;
     while (bytes.size() < static_cast<std::size_t>(kMaxLineBytes) && Fill()) {
         const std::size_t room = kMaxLineBytes - bytes.size();

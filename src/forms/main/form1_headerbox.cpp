@@ -52,10 +52,15 @@ bool Form1::ReadMailFile(const WString& file, std::vector<MailHeader>& headers)
 void Form1::AddMailHeaders(const std::vector<MailHeader>& headers)
 {
     // Both at the end, so that item i of combo_2 is the value of item i of combo_1.
+    std::vector<WString> names, values;
+    names.reserve(headers.size());
+    values.reserve(headers.size());
     for (const MailHeader& header : headers) {
-        combo_1->AddItem(header.name, -1, 0, false);
-        combo_2->AddItem(header.value, -1, 0, false);
+        names.push_back(header.name);
+        values.push_back(header.value);
     }
+    combo_1->AddItems(names, false);
+    combo_2->AddItems(values, false);
 }
 
 bool Form1::DropMailFile(WObject*, WEventData* data)
