@@ -75,7 +75,7 @@ void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
 
 void InsertAt(WWindowPrivate* d, int index, const Item& item)
 {
-    const QString text = QtBridge::ToQString(WString::FromBytes(View(item)));
+    const QString text = QtBridge::BytesToQString(View(item));
     if (QComboBox* combo = ComboOf(d)) {
         const int selected = combo->currentIndex();
         auto* model = qobject_cast<QStandardItemModel*>(combo->model());
@@ -132,6 +132,68 @@ int TopIndex(const QListWidget* list)
 {
     const QModelIndex top = list->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : -1;
+}
+
+// Texts to add, side by side in one buffer: sorting and converting many of them then walks
+// one block of memory, not one allocation per text.
+struct Batch {
+    struct Span {
+        std::size_t offset, size;
+    };
+    std::string bytes;
+    std::vector<Span> spans;
+
+    std::string_view At(std::size_t i) const { return std::string_view(bytes).substr(spans[i].offset, spans[i].size); }
+};
+
+Batch Gather(const std::vector<WString>& texts)
+{
+    Batch batch;
+    std::size_t total = 0;
+    for (const WString& text : texts) {
+        total += text.Bytes().size();
+    }
+    batch.bytes.reserve(total);
+    batch.spans.reserve(texts.size());
+    for (const WString& text : texts) {
+        if (text.IsNull()) {
+            qWarning("AddItems: null text");
+            continue;
+        }
+        batch.spans.push_back({batch.bytes.size(), text.Bytes().size()});
+        batch.bytes += text.Bytes();
+    }
+    return batch;
+}
+
+// Puts the batch in sort order, equal texts keeping theirs. The sort keys have the texts'
+// lengths, so one span serves a text and its key.
+void Sort(Batch& batch)
+{
+    std::string keys;
+    keys.reserve(batch.bytes.size());
+    for (std::size_t i = 0; i < batch.spans.size(); ++i) {
+        AsciiCase::AppendSortKey(batch.At(i), keys);
+    }
+    const std::string_view all = keys;
+    const auto key = [&](std::uint32_t i) { return all.substr(batch.spans[i].offset, batch.spans[i].size); };
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        const int sign = key(a).compare(key(b));
+        return sign < 0 || (sign == 0 && a < b);
+    };
+    std::vector<std::uint32_t> places(batch.spans.size());
+    std::iota(places.begin(), places.end(), 0U);
+    // A list file the program wrote is in order already; one pass tells.
+    if (std::is_sorted(places.begin(), places.end(), less)) {
+        return;
+    }
+    std::sort(places.begin(), places.end(), less);
+    std::vector<Batch::Span> sorted;
+    sorted.reserve(places.size());
+    for (const std::uint32_t place : places) {
+        sorted.push_back(batch.spans[place]);
+    }
+    batch.spans = std::move(sorted);
 }
 
 }  // namespace
@@ -233,53 +295,20 @@ int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag
     if (!Bound(d, "AddItems")) {
         return 0;
     }
-    std::vector<const WString*> order;
-    order.reserve(texts.size());
-    for (const WString& text : texts) {
-        if (text.IsNull()) {
-            qWarning("AddItems: null text");
-        } else {
-            order.push_back(&text);
-        }
-    }
+    Batch batch = Gather(texts);
     const bool inOrder = sortedFlag && d->sorted;
     if (inOrder) {
         // Each item goes before the first greater one, so the list that results does not depend
         // on the order the items come in, equal ones keeping theirs.
-        // The keys side by side in one buffer, as sorting compares them again and again; equal
-        // keys keep their order by their place.
-        struct Key {
-            std::size_t offset, size;
-            std::uint32_t place;
-        };
-        std::string keyBytes;
-        std::vector<Key> keys;
-        keys.reserve(order.size());
-        for (const WString* text : order) {
-            const std::size_t offset = keyBytes.size();
-            AsciiCase::AppendSortKey(text->Bytes(), keyBytes);
-            keys.push_back({offset, keyBytes.size() - offset, static_cast<std::uint32_t>(keys.size())});
-        }
-        const std::string_view all = keyBytes;
-        const auto less = [all](const Key& a, const Key& b) {
-            const int sign = all.substr(a.offset, a.size).compare(all.substr(b.offset, b.size));
-            return sign < 0 || (sign == 0 && a.place < b.place);
-        };
-        // A list file the program wrote is in order already; one pass tells.
-        if (!std::is_sorted(keys.begin(), keys.end(), less)) {
-            std::sort(keys.begin(), keys.end(), less);
-            const std::vector<const WString*> given = order;
-            for (std::size_t i = 0; i < keys.size(); ++i) {
-                order[i] = given[keys[i].place];
-            }
-        }
+        Sort(batch);
     }
+    const std::size_t n = batch.spans.size();
     const int count = Count(d);
-    const bool allAtEnd = !inOrder || order.empty() || SortedPosition(d, order.front()->Bytes()) == count;
-    if (!allAtEnd) {
+    if (inOrder && n > 0 && SortedPosition(d, batch.At(0)) < count) {
+        // Some go between the items already there.
         int added = 0;
-        for (const WString* text : order) {
-            if (Add(d, *text, -1, 0, sortedFlag) >= 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (Add(d, WString::FromBytes(batch.At(i)), -1, 0, sortedFlag) >= 0) {
                 ++added;
             }
         }
@@ -288,9 +317,9 @@ int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag
     // All of them after the last item: one insertion for the widget, not one per item.
     ProgramChange change(d);
     QStringList labels;
-    labels.reserve(static_cast<qsizetype>(order.size()));
-    for (const WString* text : order) {
-        labels.append(QtBridge::ToQString(*text));
+    labels.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        labels.append(QtBridge::BytesToQString(batch.At(i)));
     }
     if (QComboBox* combo = ComboOf(d)) {
         const int selected = combo->currentIndex();
@@ -303,10 +332,10 @@ int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag
     }
     // A combo box with a maximum takes only what fits.
     const int added = Count(d) - count;
-    d->itemRecords.reserve(d->itemRecords.size() + static_cast<std::size_t>(added));
     const bool stillSorted = inOrder && d->sortedPrefix == count;
+    d->itemRecords.reserve(d->itemRecords.size() + static_cast<std::size_t>(added));
     for (int i = 0; i < added; ++i) {
-        d->itemRecords.push_back({std::string(order[static_cast<std::size_t>(i)]->Bytes()), 0});
+        d->itemRecords.push_back({std::string(batch.At(static_cast<std::size_t>(i))), 0});
         if (!stillSorted) {
             NoteInsertion(d, count + i, d->itemRecords.back().bytes);
         }

@@ -20,7 +20,11 @@ namespace QtBridge {
 
 QString ToQString(const WString& text)
 {
-    const std::string_view bytes = text.Bytes();
+    return BytesToQString(text.Bytes());
+}
+
+QString BytesToQString(std::string_view bytes)
+{
     QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     const std::size_t length = Cp932::ToDisplayText(bytes, reinterpret_cast<char16_t*>(result.data()));
     result.truncate(static_cast<qsizetype>(length));

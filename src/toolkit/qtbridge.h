@@ -14,6 +14,7 @@ namespace QtBridge {
 // Every byte survives the way there and back: a byte that is no character shows as a
 // placeholder that FromQString turns into that byte again.
 QString ToQString(const WString& text);
+QString BytesToQString(std::string_view bytes);
 QString ToQString(const char8_t* utf8);
 // A character that code page 932 cannot hold is left out, never replaced by other bytes;
 // forms that save text ask the text box first (WTextBox::FindUnmappable).
