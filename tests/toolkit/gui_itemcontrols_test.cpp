@@ -143,9 +143,8 @@ TYPED_TEST(ItemControlTest, SelectionIsNoneUntilChosenAndFollowsDeletions)
     EXPECT_EQ(this->control->GetSelected(), -1);
     EXPECT_TRUE(this->control->GetItemText(-1).IsNull());
     EXPECT_TRUE(this->control->GetItemText(-1).IsEmpty());
-    for (const char* text : {"a", "b", "c"}) {
-        this->control->AddItem(text, -1, 0, false);
-    }
+    EXPECT_EQ(this->control->AddItems({"a", "b"}, false), 2);
+    this->control->AddItem("c", -1, 0, false);
     EXPECT_EQ(this->control->GetSelected(), -1) << "adding selects nothing";
     EXPECT_TRUE(this->control->GetItemText(3).IsNull());
 
