@@ -1,7 +1,7 @@
 // Folders, generated input and timed child processes for the benchmarks.
 #include "benchsupport.h"
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <algorithm>
 #include <cerrno>

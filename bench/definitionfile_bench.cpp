@@ -2,7 +2,7 @@
 // against the least any safe rewrite does and against sed doing the same as a process.
 #include "benchsupport.h"
 #include "settings/recs.h"
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <benchmark/benchmark.h>
 

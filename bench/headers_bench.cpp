@@ -4,13 +4,13 @@
 // items, already in its own text form and in their final order, to plain widgets.
 #include "benchsupport.h"
 #include "forms/main/form1.h"
-#include "forms/main/mailheaderreader.h"
 #include "headers/headerlistfiles.h"
-#include "toolkit/cp932.h"
-#include "toolkit/wdialogtemplate.h"
-#include "toolkit/wlistbox.h"
-#include "toolkit/wmodelessdialog.h"
-#include "toolkit/wresourceid.h"
+#include "mail/mailheaderreader.h"
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/core/wresourceid.h"
+#include "toolkit/text/cp932.h"
+#include "toolkit/windows/wlistbox.h"
+#include "toolkit/windows/wmodelessdialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Code page 932 character walking and conversion on arbitrary bytes.
 #include "fuzzcheck.h"
 
-#include "toolkit/cp932.h"
-#include "toolkit/wstring.h"
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wstring.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // puts backslashes in front of pattern characters and loses nothing.
 #include "fuzzcheck.h"
 
-#include "forms/main/rulecomposition.h"
+#include "mail/rulecomposition.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // memory stands in for a file on disk, and the line reading rules as a plain model.
 #pragma once
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <cstdint>
 #include <cstdio>

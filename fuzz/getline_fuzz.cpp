@@ -2,7 +2,7 @@
 // the read buffer too), against a plain model of the documented stream rules.
 #include "fuzzcheck.h"
 
-#include "toolkit/fstream.h"
+#include "toolkit/files/fstream.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,8 @@
 // and nothing else, becomes a slash; the trail byte 0x5C of a double-byte character stays.
 #include "fuzzcheck.h"
 
-#include "toolkit/cp932.h"
-#include "toolkit/hostpath.h"
+#include "toolkit/files/hostpath.h"
+#include "toolkit/text/cp932.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // of the block, in order, named in upper case and ending in a colon.
 #include "fuzzcheck.h"
 
-#include "forms/main/mailheaderreader.h"
+#include "mail/mailheaderreader.h"
 
 #include <algorithm>
 #include <cstdint>

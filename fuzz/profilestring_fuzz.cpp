@@ -2,8 +2,8 @@
 // is read back, setting it twice changes nothing more, and no other value moves.
 #include "fuzzcheck.h"
 
-#include "toolkit/cp932.h"
-#include "toolkit/profilestring.h"
+#include "toolkit/files/profilestring.h"
+#include "toolkit/text/cp932.h"
 
 #include <cstdint>
 #include <optional>

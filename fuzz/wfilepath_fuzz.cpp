@@ -2,7 +2,7 @@
 // path again, each part what its name says.
 #include "fuzzcheck.h"
 
-#include "toolkit/wfilepath.h"
+#include "toolkit/text/wfilepath.h"
 
 #include <cstdint>
 

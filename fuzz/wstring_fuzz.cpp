@@ -2,7 +2,7 @@
 // operations promise each other: parts join up, case folding agrees with upper-casing.
 #include "fuzzcheck.h"
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,8 @@
 // and tears everything down at the end.
 #pragma once
 
-#include "toolkit/wexeapplication.h"
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
+#include "toolkit/windows/wexeapplication.h"
 
 class Form1;
 

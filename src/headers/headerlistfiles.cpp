@@ -1,11 +1,11 @@
 // Reading, writing and checking the header list files.
 #include "headers/headerlistfiles.h"
 
-#include "toolkit/fileroutines.h"
-#include "toolkit/fstream.h"
-#include "toolkit/processservices.h"
-#include "toolkit/safefilewriter.h"
-#include "toolkit/textlinereader.h"
+#include "toolkit/files/fileroutines.h"
+#include "toolkit/files/fstream.h"
+#include "toolkit/files/processservices.h"
+#include "toolkit/files/safefilewriter.h"
+#include "toolkit/files/textlinereader.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // offers) and noselect.rdf (headers set aside), one entry per CR LF line.
 #pragma once
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // Resolving the definition files from the mail client's INI file.
 #include "settings/definitionfiles.h"
 
-#include "toolkit/fileroutines.h"
+#include "toolkit/files/fileroutines.h"
 
-#include "toolkit/profilestring.h"
-#include "toolkit/wfilepath.h"
+#include "toolkit/files/profilestring.h"
+#include "toolkit/text/wfilepath.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Where the mail client keeps the definition file of each rule target, as its INI file says.
 #pragma once
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 // Targets are numbered 1 to 4: sorting folder, send, reply and forward template.
 constexpr int kFirstTarget = 1;

@@ -1,10 +1,10 @@
 // Reading and writing the locator file, and the acceptance rule for a mail-client INI path.
 #include "settings/locatorfile.h"
 
-#include "toolkit/fileroutines.h"
-#include "toolkit/processservices.h"
-#include "toolkit/profilestring.h"
-#include "toolkit/wfilepath.h"
+#include "toolkit/files/fileroutines.h"
+#include "toolkit/files/processservices.h"
+#include "toolkit/files/profilestring.h"
+#include "toolkit/text/wfilepath.h"
 
 namespace {
 

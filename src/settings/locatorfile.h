@@ -2,7 +2,7 @@
 // and the rule a path must pass to be remembered there.
 #pragma once
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 // Folder of the program's executable, ending in its separator.
 WString ProgramDirectory();

@@ -1,9 +1,9 @@
 // File checks and rule-line operations; every rewrite goes through a whole-file replacement.
 #include "settings/recs.h"
 
-#include "toolkit/fileroutines.h"
-#include "toolkit/fstream.h"
-#include "toolkit/safefilewriter.h"
+#include "toolkit/files/fileroutines.h"
+#include "toolkit/files/fstream.h"
+#include "toolkit/files/safefilewriter.h"
 
 #include <string>
 #include <string_view>

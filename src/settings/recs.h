@@ -2,8 +2,8 @@
 // rule-line operations on the mail client's definition files.
 #pragma once
 
-#include "toolkit/wobject.h"
-#include "toolkit/wstring.h"
+#include "toolkit/core/wobject.h"
+#include "toolkit/text/wstring.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the target rows, "クリア" and "設定".
 #include "mainform_fixture.h"
 
-#include "toolkit/wmessagebox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 #include <QListWidget>
 

@@ -4,7 +4,7 @@
 #include "mainform_fixture.h"
 
 #include "formtest.h"
-#include "toolkit/wmessagebox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
 #include "mainform_fixture.h"
 
-#include "toolkit/wmessagebox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 namespace {
 

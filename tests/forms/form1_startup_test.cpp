@@ -1,7 +1,7 @@
 // The main form as it comes up: its controls, the header list, and finding the INI file.
 #include "mainform_fixture.h"
 
-#include "toolkit/wapplication.h"
+#include "toolkit/windows/wapplication.h"
 
 namespace {
 

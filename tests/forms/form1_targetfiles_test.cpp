@@ -1,7 +1,7 @@
 // "検索" and "削除": choosing a target's file, and taking a registration back.
 #include "mainform_fixture.h"
 
-#include "toolkit/wmessagebox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "formtest.h"
 
-#include "toolkit/wresourceid.h"
+#include "toolkit/core/wresourceid.h"
 
 #include <gmock/gmock.h>
 

@@ -4,8 +4,8 @@
 #include "formtest.h"
 
 #include "settings/locatorfile.h"
-#include "toolkit/wexeapplication.h"
-#include "toolkit/wresourceid.h"
+#include "toolkit/core/wresourceid.h"
+#include "toolkit/windows/wexeapplication.h"
 
 #include <gmock/gmock.h>
 

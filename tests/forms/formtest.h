@@ -5,10 +5,10 @@
 #include "support/guitest.h"
 #include "support/tempfolder.h"
 
-#include "toolkit/cp932.h"
-#include "toolkit/wlistbox.h"
-#include "toolkit/wmessagebox.h"
-#include "toolkit/wstring.h"
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wstring.h"
+#include "toolkit/windows/wlistbox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // mnemonics press their buttons.
 #include "mainform_fixture.h"
 
-#include "toolkit/wmessagebox.h"
+#include "toolkit/windows/wmessagebox.h"
 
 #include <QListWidget>
 

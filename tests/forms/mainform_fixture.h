@@ -5,7 +5,7 @@
 #include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
-#include "toolkit/wexeapplication.h"
+#include "toolkit/windows/wexeapplication.h"
 
 #include <QApplication>
 #include <QComboBox>

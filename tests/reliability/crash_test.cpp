@@ -3,7 +3,7 @@
 #include "reliability/writerprocess.h"
 #include "reliability/writerprotocol.h"
 #include "settings/recs.h"
-#include "toolkit/safefilewriter.h"
+#include "toolkit/files/safefilewriter.h"
 
 #include "support/tempfolder.h"
 

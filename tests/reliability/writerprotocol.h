@@ -2,7 +2,7 @@
 // definition file's first content, and the reports the writer sends through its pipe.
 #pragma once
 
-#include "toolkit/wstring.h"
+#include "toolkit/text/wstring.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // Test helper for the forms: answers modal windows as a user would and drives controls.
 #include "support/guitest.h"
 
-#include "toolkit/messageloops.h"
-#include "toolkit/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/messageloops.h"
 
 #include <gtest/gtest.h>
 

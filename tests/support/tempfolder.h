@@ -1,8 +1,8 @@
 // A private temporary folder per test, removed with everything in it afterwards.
 #pragma once
 
-#include "toolkit/cp932.h"
-#include "toolkit/wstring.h"
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wstring.h"
 
 #include <algorithm>
 #include <filesystem>

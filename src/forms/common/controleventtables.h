@@ -2,8 +2,8 @@
 // the handlers' target. Connecting and disconnecting walk the same list.
 #pragma once
 
-#include "toolkit/weventgenerator.h"
-#include "toolkit/wwindow.h"
+#include "toolkit/core/weventgenerator.h"
+#include "toolkit/windows/wwindow.h"
 
 #include <utility>
 #include <vector>

@@ -2,10 +2,10 @@
 // one message box.
 #pragma once
 
-#include "toolkit/hostpath.h"
-#include "toolkit/wmessagebox.h"
-#include "toolkit/wtextbox.h"
-#include "toolkit/wstring.h"
+#include "toolkit/files/hostpath.h"
+#include "toolkit/text/wstring.h"
+#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/windows/wtextbox.h"
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "forms/common/controleventtables.h"
-#include "toolkit/wcommandbutton.h"
-#include "toolkit/wdialog.h"
-#include "toolkit/wlabel.h"
-#include "toolkit/wlistbox.h"
-#include "toolkit/wmessagebox.h"
-#include "toolkit/wtextbox.h"
+#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/windows/wdialog.h"
+#include "toolkit/windows/wlabel.h"
+#include "toolkit/windows/wlistbox.h"
+#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/windows/wtextbox.h"
 
 class __Form2_Base : public WDialog {
 public:

@@ -1,7 +1,7 @@
 // The header list editor's controls: ids, kinds, captions, places in dialog units, styles.
 #include "forms/headers/form2_template.h"
 
-#include "toolkit/wdialogtemplate.h"
+#include "toolkit/core/wdialogtemplate.h"
 
 namespace {
 

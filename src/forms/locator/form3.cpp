@@ -3,8 +3,8 @@
 
 #include "forms/common/formmessage.h"
 #include "settings/locatorfile.h"
-#include "toolkit/wapplication.h"
-#include "toolkit/wfilepath.h"
+#include "toolkit/text/wfilepath.h"
+#include "toolkit/windows/wapplication.h"
 
 namespace {
 

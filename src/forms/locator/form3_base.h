@@ -2,12 +2,12 @@
 #pragma once
 
 #include "forms/common/controleventtables.h"
-#include "toolkit/wcommandbutton.h"
-#include "toolkit/wdialog.h"
-#include "toolkit/wfiledialog.h"
-#include "toolkit/wlabel.h"
-#include "toolkit/wmessagebox.h"
-#include "toolkit/wtextbox.h"
+#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/windows/wdialog.h"
+#include "toolkit/windows/wfiledialog.h"
+#include "toolkit/windows/wlabel.h"
+#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/windows/wtextbox.h"
 
 class __Form3_Base : public WDialog {
 public:

@@ -1,7 +1,7 @@
 // The INI location dialog's controls: ids, kinds, captions, places in dialog units, styles.
 #include "forms/locator/form3_template.h"
 
-#include "toolkit/wdialogtemplate.h"
+#include "toolkit/core/wdialogtemplate.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "forms/locator/form3.h"
 #include "forms/main/target.h"
 #include "settings/locatorfile.h"
-#include "toolkit/processservices.h"
-#include "toolkit/wapplication.h"
+#include "toolkit/files/processservices.h"
+#include "toolkit/windows/wapplication.h"
 
 
 Form1* main_form = nullptr;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "forms/main/form1_base.h"
-#include "forms/main/mailheaderreader.h"
+#include "mail/mailheaderreader.h"
 #include "settings/recs.h"
-#include "toolkit/wfilepath.h"
+#include "toolkit/text/wfilepath.h"
 
 #include <array>
 #include <cstdint>

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "forms/common/controleventtables.h"
-#include "toolkit/wcheckbox.h"
-#include "toolkit/wcombobox.h"
-#include "toolkit/wcommandbutton.h"
-#include "toolkit/wfiledialog.h"
-#include "toolkit/wlabel.h"
-#include "toolkit/wmessagebox.h"
-#include "toolkit/wmodelessdialog.h"
-#include "toolkit/wtextbox.h"
+#include "toolkit/windows/wcheckbox.h"
+#include "toolkit/windows/wcombobox.h"
+#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/windows/wfiledialog.h"
+#include "toolkit/windows/wlabel.h"
+#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/windows/wtextbox.h"
 
 class __Form1_Base : public WModelessDialog {
 public:

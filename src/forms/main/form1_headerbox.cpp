@@ -3,9 +3,9 @@
 #include "forms/common/formmessage.h"
 #include "forms/headers/form2.h"
 #include "forms/main/form1.h"
-#include "forms/main/mailheaderreader.h"
 #include "forms/main/target.h"
 #include "headers/headerlistfiles.h"
+#include "mail/mailheaderreader.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "forms/main/form1.h"
 
 #include "forms/common/formmessage.h"
-#include "forms/main/rulecomposition.h"
 #include "forms/main/target.h"
+#include "mail/rulecomposition.h"
 #include "settings/definitionfiles.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The main form's controls: ids, kinds, captions, places in dialog units and styles.
 #include "forms/main/form1_template.h"
 
-#include "toolkit/wdialogtemplate.h"
+#include "toolkit/core/wdialogtemplate.h"
 
 namespace {
 

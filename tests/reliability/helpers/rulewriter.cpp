@@ -2,7 +2,7 @@
 // them back through Recs, either until it is killed or once under a file-size limit.
 #include "reliability/writerprotocol.h"
 #include "settings/recs.h"
-#include "toolkit/cp932.h"
+#include "toolkit/text/cp932.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,7 +1,0 @@
-// Character class tests independent of the host's locale.
-#include "toolkit/charclass.h"
-
-bool CharClass::IsAlphanumeric(int ch)
-{
-    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}

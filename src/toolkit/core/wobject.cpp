@@ -1,0 +1,4 @@
+// Root of the window class library.
+#include "toolkit/core/wobject.h"
+
+WObject::~WObject() = default;

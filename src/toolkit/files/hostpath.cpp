@@ -1,0 +1,228 @@
+// Program paths to host file names, and the one place where host files are opened.
+#include "toolkit/files/hostpath.h"
+
+#include "toolkit/text/cp932walk.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Host names the program was given whose bytes do not turn back into the same name, by
+// their code page 932 form (separators as slashes); each folder on the way is there too.
+class RememberedNames {
+public:
+    void Remember(const std::string& hostName, std::string_view cp932)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        // Both names split at the same slashes: a slash is one byte in either form.
+        std::size_t host = 0;
+        std::size_t bytes = 0;
+        while (true) {
+            const std::size_t hostEnd = std::min(hostName.find('/', host), hostName.size());
+            const std::size_t bytesEnd = std::min(cp932.find('/', bytes), cp932.size());
+            const std::string key(cp932.substr(0, bytesEnd));
+            const std::string name = hostName.substr(0, hostEnd);
+            if (Cp932::ToUtf8(key) != name) {
+                names_[key] = name;
+            }
+            if (hostEnd == hostName.size() || bytesEnd == cp932.size()) {
+                break;
+            }
+            host = hostEnd + 1;
+            bytes = bytesEnd + 1;
+        }
+    }
+
+    // The host name of the longest remembered path that path starts with (a whole name or
+    // folder), followed by the rest of path; false when none fits.
+    bool Find(std::string_view path, std::string& hostName) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::pair<const std::string, std::string>* best = nullptr;
+        for (const auto& entry : names_) {
+            const std::string& key = entry.first;
+            const bool fits = path.starts_with(key) && (path.size() == key.size() || path[key.size()] == '/');
+            if (fits && (best == nullptr || key.size() > best->first.size())) {
+                best = &entry;
+            }
+        }
+        if (best == nullptr) {
+            return false;
+        }
+        hostName = best->second + Cp932::ToUtf8(path.substr(best->first.size()));
+        return true;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> names_;
+};
+
+RememberedNames& Remembered()
+{
+    static RememberedNames names;
+    return names;
+}
+
+// Separators as slashes, walking characters, because a trail byte may be 0x5C. The slash
+// can never be a trail byte (trail bytes start at 0x40).
+std::string WithSlashes(std::string_view cp932)
+{
+    std::string bytes(cp932);
+    for (std::size_t i = 0; i < bytes.size(); i += Cp932Walk::Width(bytes, i)) {
+        if (bytes[i] == '\\') {
+            bytes[i] = '/';
+        }
+    }
+    return bytes;
+}
+
+bool Exists(const std::string& hostName)
+{
+    struct stat st {};
+    return ::lstat(hostName.c_str(), &st) == 0;
+}
+
+// The name in folder whose code page 932 form is cp932, the first in byte order; empty
+// when there is none.
+std::string FindSameBytes(const std::string& folder, std::string_view cp932)
+{
+    std::string found;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string bytes;
+        const std::string name = entry->d_name;
+        if (Cp932::FromUtf8(name, bytes) && bytes == cp932 && (found.empty() || name < found)) {
+            found = name;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// The usual name of each part of path where it exists, else a name in its folder with the
+// same bytes, else the usual name (a file yet to be made).
+std::string ResolveByBytes(std::string_view path)
+{
+    const std::string usual = Cp932::ToUtf8(path);
+    if (path.empty() || Exists(usual)) {
+        return usual;
+    }
+    std::string resolved;
+    std::size_t start = 0;
+    if (path.front() == '/') {
+        resolved = "/";
+        start = 1;
+    }
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        std::string name = Cp932::ToUtf8(part);
+        const std::string folder = resolved;
+        if (!part.empty() && !Exists(folder + name)) {
+            const std::string same = FindSameBytes(folder, part);
+            if (same.empty()) {
+                return folder + Cp932::ToUtf8(path.substr(start));
+            }
+            name = same;
+        }
+        resolved = folder + name;
+        if (end == path.size()) {
+            break;
+        }
+        resolved += '/';
+        start = end + 1;
+    }
+    return resolved;
+}
+
+}  // namespace
+
+std::string HostPath::FromWString(const WString& path)
+{
+    return FromBytes(path.Bytes());
+}
+
+std::string HostPath::FromBytes(std::string_view cp932)
+{
+#ifdef _WIN32
+    return Cp932::ToUtf8(cp932);
+#else
+    const std::string path = WithSlashes(cp932);
+    std::string hostName;
+    if (Remembered().Find(path, hostName)) {
+        return hostName;
+    }
+    return ResolveByBytes(path);
+#endif
+}
+
+bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHostName* refused)
+{
+    std::string bytes;
+    UnmappableCharacter bad;
+    if (!Cp932::FromUtf8(hostName, bytes, &bad)) {
+        if (refused) {
+            *refused = {ShownName(hostName), bad};
+        }
+        return false;
+    }
+    Remembered().Remember(hostName, bytes);
+    path = WString::FromBytes(bytes);
+    return true;
+}
+
+WString HostPath::ToWStringKeeping(const std::string& hostName)
+{
+    WString path;
+    if (ToWString(hostName, path)) {
+        return path;
+    }
+    const std::string bytes = Cp932::FromUtf8Replacing(hostName, "\xFF");
+    Remembered().Remember(hostName, bytes);
+    return WString::FromBytes(bytes);
+}
+
+WString HostPath::ShownName(const std::string& hostName)
+{
+    return WString::FromBytes(Cp932::FromUtf8Replacing(hostName, "?"));
+}
+
+int HostPath::OpenRegularFile(const std::string& hostPath, int flags, unsigned permission)
+{
+    // Non-blocking so that opening a pipe without a writer cannot hang; cleared again below.
+    const int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                          static_cast<mode_t>(permission));
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+        return -1;
+    }
+    if ((flags & O_NONBLOCK) == 0) {
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status >= 0) {
+            ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+        }
+    }
+    return fd;
+}

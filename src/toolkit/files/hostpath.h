@@ -1,0 +1,44 @@
+// The host side of a program path: the name the operating system is given for a WString path.
+#pragma once
+
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wstring.h"
+
+#include <string>
+#include <string_view>
+
+// A host name the program cannot take: how a message shows it, and the character at fault.
+struct RefusedHostName {
+    WString shownName;
+    UnmappableCharacter bad;
+};
+
+class HostPath {
+public:
+    // Host file name for a path held as code page 932 bytes. On POSIX the bytes become UTF-8
+    // and every backslash separator becomes a slash; the trail byte 0x5C of a double-byte
+    // character (表 is 0x95 0x5C) is left alone. A drive-letter path keeps its drive and so
+    // names nothing on a POSIX host.
+    // Several host names can have the same bytes (〜 is U+301C or U+FF5E): a name that came
+    // from the host names the same host file again, and where the usual name is missing, a
+    // name in its folder with the same bytes is taken.
+    static std::string FromWString(const WString& path);
+    static std::string FromBytes(std::string_view cp932);
+
+    // A name from the host (a chosen or dropped file) as a program path, remembered so that
+    // it names this host file again. False, with the first character code page 932 cannot
+    // hold in bad, when there is such a character: the name is refused, never shortened.
+    static bool ToWString(const std::string& hostName, WString& path, RefusedHostName* refused = nullptr);
+    // For the program's own folder and command line, which are never refused: a character
+    // code page 932 cannot hold becomes the byte 0xFF, which no code page 932 text holds,
+    // and the name is remembered, so the path still names its host file.
+    static WString ToWStringKeeping(const std::string& hostName);
+    // A host name as a message can show it: each character code page 932 cannot hold as '?'.
+    static WString ShownName(const std::string& hostName);
+
+    // Opens a host file with the given open(2) flags and permission for created files. Only
+    // a regular file is opened: a directory, a pipe or a device fails with errno set (EISDIR
+    // or ENXIO), so that no reader ever blocks on a pipe or reads a directory. Returns the
+    // descriptor (close-on-exec) or -1 with errno set.
+    static int OpenRegularFile(const std::string& hostPath, int flags, unsigned permission);
+};

@@ -1,0 +1,26 @@
+// Texts the running process gives the program: its own folder and its command line.
+#pragma once
+
+#include "toolkit/text/wstring.h"
+
+#include <string>
+#include <vector>
+
+class ProcessServices {
+public:
+    // Folder of the running executable, ending in its separator, whatever the working
+    // directory is. Computed afresh at each call.
+    static WString ProgramDirectory();
+
+    // The process command line without the program name (see CommandArgumentsOf).
+    static WString GetCommandArguments();
+
+    // Skips the program name (a leading quoted part up to its closing quote, then up to the
+    // first blank) and that one blank; the rest is kept as it stands, quotes and blanks
+    // included.
+    static WString CommandArgumentsOf(const WString& commandLine);
+
+    // The one-line command text a POSIX argv stands for: the program path, quoted when it
+    // holds a blank, then the arguments joined by single blanks.
+    static WString ComposeCommandLine(const std::vector<std::string>& argv);
+};

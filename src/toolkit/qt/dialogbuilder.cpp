@@ -1,0 +1,184 @@
+// Builds a form's window and controls from its dialog template.
+#include "toolkit/qt/dialogbuilder.h"
+
+#include "toolkit/core/dialogunits.h"
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/windows/wfont.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+Qt::Alignment LabelAlignment(std::uint32_t style)
+{
+    Qt::Alignment alignment = (style & WStyle::CenterText) ? Qt::AlignHCenter : Qt::AlignLeft;
+    alignment |= (style & WStyle::VCenterText) ? Qt::AlignVCenter : Qt::AlignTop;
+    return alignment;
+}
+
+QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
+{
+    const QString caption = QtBridge::ToQString(item.caption);
+    switch (item.kind) {
+    case WControlKind::PushButton: {
+        auto* button = new QPushButton(caption, parent);
+        // Qt's own Enter handling of buttons is off; the form routes Enter.
+        button->setAutoDefault(false);
+        return button;
+    }
+    case WControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case WControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(!(item.style & WStyle::NoWordWrap));
+        label->setAlignment(LabelAlignment(item.style));
+        return label;
+    }
+    case WControlKind::TextBox: {
+        auto* edit = new QLineEdit(caption, parent);
+        edit->setFrame((item.style & WStyle::Border) || (item.exStyle & WExStyle::ClientEdge));
+        return edit;
+    }
+    case WControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(!(item.style & WStyle::DropDownList));
+        if (combo->isEditable()) {
+            combo->setEditText(caption);
+        }
+        return combo;
+    }
+    case WControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
+        // A list box has a window text of its own that it never shows.
+        list->setWindowTitle(caption);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+// Places measured from the owner can run off a small screen; like the platform's dialog
+// manager, the form is moved back so that all of it can be seen.
+QPoint KeepOnScreen(QPoint place, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return place;
+    }
+    const QRect area = screen->availableGeometry();
+    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
+    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
+QPoint PlaceOf(const QWidget* form, const WDialogTemplate& t, const PixelRect& r, QWidget* owner)
+{
+    if (t.style & WStyle::Centered) {
+        const QRect area = owner ? owner->window()->frameGeometry()
+                                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                     : QRect(0, 0, 0, 0));
+        return area.center() - QPoint(form->width() / 2, form->height() / 2);
+    }
+    const QPoint origin = owner ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    return KeepOnScreen(origin + QPoint(r.x, r.y), form->size());
+}
+
+}  // namespace
+
+FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& t, QWidget* owner, bool modal)
+{
+    auto* window = new FormWidget(form);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (t.style & WStyle::MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (t.style & WStyle::MaximizeBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    window->setWindowFlags(flags);
+    if (modal) {
+        window->setWindowModality(Qt::ApplicationModal);
+    }
+    window->setWindowTitle(QtBridge::ToQString(t.caption));
+
+    const QFont font = t.font ? QtBridge::ToQFont(WFont(WString(t.font))) : QApplication::font();
+    window->setFont(font);
+    const DialogBaseUnits base = MeasureDialogBaseUnits(font);
+
+    const PixelRect frame = DialogUnitsToPixels(base, t.x, t.y, t.width, t.height);
+    window->resize(frame.width, frame.height);
+    if (!(t.style & WStyle::Resizable)) {
+        window->setFixedSize(frame.width, frame.height);
+    }
+    window->move(PlaceOf(window, t, frame, owner));
+    if (owner) {
+        // The owner is a window of its own, not the parent widget: disabling the owner
+        // while this form is modal must not disable the form with it.
+        window->winId();
+        if (QWindow* ownerHandle = owner->window()->windowHandle()) {
+            window->windowHandle()->setTransientParent(ownerHandle);
+        }
+    }
+
+    // Qt's focus chain follows creation order, so template order is the tab order.
+    for (const WDialogItemTemplate& item : t.items) {
+        QWidget* control = CreateControl(item, window);
+        if (!control) {
+            continue;
+        }
+        control->setProperty("mokControlId", item.id);
+        const PixelRect r = DialogUnitsToPixels(base, item.x, item.y, item.width, item.height);
+        control->setGeometry(r.x, r.y, r.width, r.height);
+        if (item.kind == WControlKind::ComboBox) {
+            ToolkitAccess::SetComboTotalHeight(control, r.height);
+        }
+        if (item.kind == WControlKind::Label) {
+            control->setFocusPolicy(Qt::NoFocus);
+        } else {
+            control->setFocusPolicy((item.style & WStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        if (item.style & WStyle::Hidden) {
+            control->setHidden(true);
+        }
+        if (item.style & WStyle::Disabled) {
+            control->setEnabled(false);
+        }
+        if (item.exStyle & WExStyle::AcceptFiles) {
+            control->setAcceptDrops(true);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+                area->viewport()->setAcceptDrops(true);
+            }
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            button->installEventFilter(window);
+            if (item.style & WStyle::DefaultButton) {
+                button->setDefault(true);
+                d->defaultButton = button;
+            }
+            if (item.style & WStyle::CancelButton) {
+                d->cancelButton = button;
+            }
+        }
+        if (item.style & WStyle::AutoSize) {
+            ToolkitAccess::FitToCaption(control);
+        }
+        d->items.emplace_back(&item, control);
+    }
+    return window;
+}

@@ -1,0 +1,470 @@
+// The item behaviour that combo boxes and list boxes share.
+#include "toolkit/qt/itemlist.h"
+
+#include "toolkit/text/asciicase.h"
+
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/wcontrol.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+class ProgramChange {
+public:
+    explicit ProgramChange(WWindowPrivate* d) : d_(d) { ++d_->programChanges; }
+    ~ProgramChange() { --d_->programChanges; }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    WWindowPrivate* d_;
+};
+
+QComboBox* ComboOf(const WWindowPrivate* d)
+{
+    return qobject_cast<QComboBox*>(d->widget.data());
+}
+
+QListWidget* ListOf(const WWindowPrivate* d)
+{
+    return qobject_cast<QListWidget*>(d->widget.data());
+}
+
+bool Bound(const WWindowPrivate* d, const char* method)
+{
+    if (!ComboOf(d) && !ListOf(d)) {
+        qWarning("%s: the control has no window", method);
+        return false;
+    }
+    return true;
+}
+
+using Item = WWindowPrivate::ItemRecord;
+
+std::string_view View(const Item& item)
+{
+    return item.bytes;
+}
+
+// Keeps sortedPrefix true after the program put bytes at index: the items before index are
+// untouched, so the prefix ends at the new item unless the new item continues it.
+void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
+{
+    const int prefix = d->sortedPrefix;
+    if (index > prefix) {
+        return;
+    }
+    const std::vector<Item>& items = d->itemRecords;
+    if (index > 0 && ItemList::Compare(View(items[index - 1]), bytes) > 0) {
+        d->sortedPrefix = index;
+    } else if (index < prefix && ItemList::Compare(bytes, View(items[index + 1])) > 0) {
+        d->sortedPrefix = index + 1;
+    } else {
+        d->sortedPrefix = prefix + 1;
+    }
+}
+
+void InsertAt(WWindowPrivate* d, int index, const Item& item)
+{
+    const QString text = QtBridge::BytesToQString(View(item));
+    if (QComboBox* combo = ComboOf(d)) {
+        const int selected = combo->currentIndex();
+        auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+        if (model && combo->count() < combo->maxCount()) {
+            // What insertItem does, without the item data it would set afterwards.
+            model->insertRow(index, new QStandardItem(text));
+        } else {
+            combo->insertItem(index, text);
+        }
+        // Qt selects the first item put into an empty combo box; the platform does not.
+        if (selected < 0) {
+            combo->setCurrentIndex(-1);
+        }
+    } else {
+        ListOf(d)->insertItem(index, new QListWidgetItem(text));
+    }
+    d->itemRecords.insert(d->itemRecords.begin() + index, item);
+    NoteInsertion(d, index, View(item));
+}
+
+// Before the first item greater than bytes, also in a list that is not in order. The sorted
+// prefix is searched by halves; only the items after it are walked one by one.
+int SortedPosition(const WWindowPrivate* d, std::string_view bytes)
+{
+    const int count = ItemList::Count(d);
+    const int prefix = std::min(d->sortedPrefix, count);
+    const std::vector<Item>& items = d->itemRecords;
+    // Items mostly come in order (a list file the program wrote, AddAll): the end first.
+    if (prefix == count && (count == 0 || ItemList::Compare(View(items[count - 1]), bytes) <= 0)) {
+        return count;
+    }
+    int low = 0;
+    int high = prefix;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (ItemList::Compare(View(items[middle]), bytes) > 0) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    if (low < prefix) {
+        return low;
+    }
+    for (int i = prefix; i < count; ++i) {
+        if (ItemList::Compare(View(items[i]), bytes) > 0) {
+            return i;
+        }
+    }
+    return count;
+}
+
+int TopIndex(const QListWidget* list)
+{
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : -1;
+}
+
+// Texts to add, side by side in one buffer: sorting and converting many of them then walks
+// one block of memory, not one allocation per text.
+struct Batch {
+    struct Span {
+        std::size_t offset, size;
+    };
+    std::string bytes;
+    std::vector<Span> spans;
+
+    std::string_view At(std::size_t i) const { return std::string_view(bytes).substr(spans[i].offset, spans[i].size); }
+};
+
+Batch Gather(const std::vector<WString>& texts)
+{
+    Batch batch;
+    std::size_t total = 0;
+    for (const WString& text : texts) {
+        total += text.Bytes().size();
+    }
+    batch.bytes.reserve(total);
+    batch.spans.reserve(texts.size());
+    for (const WString& text : texts) {
+        if (text.IsNull()) {
+            qWarning("AddItems: null text");
+            continue;
+        }
+        batch.spans.push_back({batch.bytes.size(), text.Bytes().size()});
+        batch.bytes += text.Bytes();
+    }
+    return batch;
+}
+
+// Puts the batch in sort order, equal texts keeping theirs. The sort keys have the texts'
+// lengths, so one span serves a text and its key.
+void Sort(Batch& batch)
+{
+    std::string keys;
+    keys.reserve(batch.bytes.size());
+    for (std::size_t i = 0; i < batch.spans.size(); ++i) {
+        AsciiCase::AppendSortKey(batch.At(i), keys);
+    }
+    const std::string_view all = keys;
+    const auto key = [&](std::uint32_t i) { return all.substr(batch.spans[i].offset, batch.spans[i].size); };
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        const int sign = key(a).compare(key(b));
+        return sign < 0 || (sign == 0 && a < b);
+    };
+    std::vector<std::uint32_t> places(batch.spans.size());
+    std::iota(places.begin(), places.end(), 0U);
+    // A list file the program wrote is in order already; one pass tells.
+    if (std::is_sorted(places.begin(), places.end(), less)) {
+        return;
+    }
+    std::sort(places.begin(), places.end(), less);
+    std::vector<Batch::Span> sorted;
+    sorted.reserve(places.size());
+    for (const std::uint32_t place : places) {
+        sorted.push_back(batch.spans[place]);
+    }
+    batch.spans = std::move(sorted);
+}
+
+}  // namespace
+
+namespace ItemList {
+
+int Compare(std::string_view a, std::string_view b)
+{
+    return AsciiCase::Compare(a, b);
+}
+
+int Count(const WWindowPrivate* d)
+{
+    if (const QComboBox* combo = ComboOf(d)) {
+        return combo->count();
+    }
+    if (const QListWidget* list = ListOf(d)) {
+        return list->count();
+    }
+    return 0;
+}
+
+int Selected(const WWindowPrivate* d)
+{
+    if (const QComboBox* combo = ComboOf(d)) {
+        return combo->currentIndex();
+    }
+    if (const QListWidget* list = ListOf(d)) {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    return -1;
+}
+
+bool SetSelected(WWindowPrivate* d, int index)
+{
+    if (!Bound(d, "SetSelected")) {
+        return false;
+    }
+    if (index < -1 || index >= Count(d)) {
+        qWarning("SetSelected: no item %d", index);
+        return false;
+    }
+    ProgramChange change(d);
+    if (QComboBox* combo = ComboOf(d)) {
+        combo->setCurrentIndex(index);
+    } else if (index < 0) {
+        ListOf(d)->clearSelection();
+    } else {
+        ListOf(d)->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    return true;
+}
+
+WString Text(const WWindowPrivate* d, int index)
+{
+    if (index < 0 || index >= Count(d)) {
+        return WString();
+    }
+    return WString::FromBytes(d->itemRecords[static_cast<std::size_t>(index)].bytes);
+}
+
+std::intptr_t Data(const WWindowPrivate* d, int index)
+{
+    if (index < 0 || index >= Count(d)) {
+        return 0;
+    }
+    return d->itemRecords[static_cast<std::size_t>(index)].data;
+}
+
+int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
+{
+    if (!Bound(d, "AddItem")) {
+        return -1;
+    }
+    if (text.IsNull()) {
+        qWarning("AddItem: null text");
+        return -1;
+    }
+    const int count = Count(d);
+    int position;
+    if (index < 0 && sortedFlag) {
+        // The control places the item itself: in sort order only with the sorted style.
+        position = d->sorted ? SortedPosition(d, text.Bytes()) : count;
+    } else if (index == -1) {
+        position = count;
+    } else if (index >= 0 && index <= count) {
+        position = index;
+    } else {
+        return -1;
+    }
+    ProgramChange change(d);
+    InsertAt(d, position, {std::string(text.Bytes()), itemData});
+    return position;
+}
+
+int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag)
+{
+    if (!Bound(d, "AddItems")) {
+        return 0;
+    }
+    Batch batch = Gather(texts);
+    const bool inOrder = sortedFlag && d->sorted;
+    if (inOrder) {
+        // Each item goes before the first greater one, so the list that results does not depend
+        // on the order the items come in, equal ones keeping theirs.
+        Sort(batch);
+    }
+    const std::size_t n = batch.spans.size();
+    const int count = Count(d);
+    if (inOrder && n > 0 && SortedPosition(d, batch.At(0)) < count) {
+        // Some go between the items already there.
+        int added = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (Add(d, WString::FromBytes(batch.At(i)), -1, 0, sortedFlag) >= 0) {
+                ++added;
+            }
+        }
+        return added;
+    }
+    // All of them after the last item: one insertion for the widget, not one per item.
+    ProgramChange change(d);
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        labels.append(QtBridge::BytesToQString(batch.At(i)));
+    }
+    if (QComboBox* combo = ComboOf(d)) {
+        const int selected = combo->currentIndex();
+        combo->insertItems(count, labels);
+        if (selected < 0) {
+            combo->setCurrentIndex(-1);
+        }
+    } else {
+        ListOf(d)->insertItems(count, labels);
+    }
+    // A combo box with a maximum takes only what fits.
+    const int added = Count(d) - count;
+    const bool stillSorted = inOrder && d->sortedPrefix == count;
+    d->itemRecords.reserve(d->itemRecords.size() + static_cast<std::size_t>(added));
+    for (int i = 0; i < added; ++i) {
+        d->itemRecords.push_back({std::string(batch.At(static_cast<std::size_t>(i))), 0});
+        if (!stillSorted) {
+            NoteInsertion(d, count + i, d->itemRecords.back().bytes);
+        }
+    }
+    if (stillSorted) {
+        // In order after a list in order: the list stays in order.
+        d->sortedPrefix = count + added;
+    }
+    return added;
+}
+
+int Delete(WWindowPrivate* d, int index)
+{
+    if (!Bound(d, "DeleteItem")) {
+        return -1;
+    }
+    if (index < 0 || index >= Count(d)) {
+        return -1;
+    }
+    ProgramChange change(d);
+    // Taking an item out of an ordered run leaves it in order.
+    if (index < d->sortedPrefix) {
+        --d->sortedPrefix;
+    }
+    const bool wasSelected = Selected(d) == index;
+    d->itemRecords.erase(d->itemRecords.begin() + index);
+    if (QComboBox* combo = ComboOf(d)) {
+        combo->removeItem(index);
+        if (wasSelected) {
+            combo->setCurrentIndex(-1);
+        }
+    } else {
+        QListWidget* list = ListOf(d);
+        delete list->takeItem(index);
+        // Deleting the selected item leaves no selection, not its neighbour.
+        if (wasSelected) {
+            list->clearSelection();
+        }
+    }
+    return Count(d);
+}
+
+bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate)
+{
+    if (!Bound(d, "SetSorted")) {
+        return false;
+    }
+    d->sorted = sorted;
+    if (!recreate) {
+        return true;
+    }
+    ProgramChange change(d);
+    // Rebuilding puts the items back one by one in their order; with the sorted style each
+    // goes to its sort place, equal texts keeping their order.
+    const int count = Count(d);
+    const std::vector<Item> items = std::move(d->itemRecords);
+    d->itemRecords.clear();
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    if (sorted) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return Compare(items[a].bytes, items[b].bytes) < 0;
+        });
+    }
+    const int selected = Selected(d);
+    const int newSelected = selected < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
+    d->sortedPrefix = 0;
+    if (QComboBox* combo = ComboOf(d)) {
+        combo->clear();
+        for (int i : order) {
+            InsertAt(d, combo->count(), items[i]);
+        }
+        combo->setCurrentIndex(newSelected);
+        return true;
+    }
+    QListWidget* list = ListOf(d);
+    const int top = TopIndex(list);
+    list->clear();
+    for (int i : order) {
+        InsertAt(d, list->count(), items[i]);
+    }
+    if (newSelected >= 0) {
+        list->setCurrentRow(newSelected, QItemSelectionModel::ClearAndSelect);
+    }
+    if (top >= 0 && top < list->count()) {
+        list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
+    }
+    return true;
+}
+
+void ConnectSelection(WWindowPrivate* d)
+{
+    ControlBridge* bridge = d->bridge;
+    const auto raise = [bridge, d] {
+        if (bridge->control && d->programChanges == 0) {
+            WEventData data;
+            ToolkitAccess::Dispatch(bridge->control, SelectEvent, bridge->control, &data);
+        }
+    };
+    QAbstractItemModel* model = nullptr;
+    if (QComboBox* combo = ComboOf(d)) {
+        // activated comes only from the user (mouse, keys, wheel), never from the program.
+        QObject::connect(combo, &QComboBox::activated, bridge, raise);
+        // Typed text stays typed text, as in the platform's combo box: never a new item.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        model = combo->model();
+    } else if (QListWidget* list = ListOf(d)) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, bridge, raise);
+        model = list->model();
+    }
+    d->sortedPrefix = 0;
+    d->itemRecords.clear();
+    if (model == nullptr) {
+        return;
+    }
+    // Rows that come or go behind the program's back keep the records in step: such an item
+    // has no bytes of its own, and the order the sorted prefix promised is gone.
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, [bridge, d](const QModelIndex&, int first, int last) {
+        if (bridge->control && d->programChanges == 0) {
+            d->itemRecords.insert(d->itemRecords.begin() + first, static_cast<std::size_t>(last - first + 1), Item{});
+            d->sortedPrefix = 0;
+        }
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, bridge, [bridge, d](const QModelIndex&, int first, int last) {
+        if (bridge->control && d->programChanges == 0) {
+            d->itemRecords.erase(d->itemRecords.begin() + first, d->itemRecords.begin() + last + 1);
+            d->sortedPrefix = 0;
+        }
+    });
+}
+
+}  // namespace ItemList

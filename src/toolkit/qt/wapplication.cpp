@@ -1,0 +1,141 @@
+// The running program: message loop, quit requests, global objects and the GUI's start.
+#include "toolkit/windows/wapplication.h"
+
+#include "toolkit/windows/messageloops.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::vector<WApplication*>& LiveApplications()
+{
+    static std::vector<WApplication*> applications;
+    return applications;
+}
+
+// The QApplication this toolkit made, if it made one.
+std::unique_ptr<QApplication>& OwnedGui()
+{
+    static std::unique_ptr<QApplication> gui;
+    return gui;
+}
+
+// Whether the Japanese translation went into the current QApplication.
+bool translationLoaded = false;
+
+bool DisplayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+void LoadJapaneseTranslation(QCoreApplication* app)
+{
+    auto* translator = new QTranslator(app);
+    // Qt's own dialog texts (file dialog labels and buttons, context menus).
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        qWarning("WApplication: Qt's Japanese translation (qtbase_ja.qm) is not installed");
+        delete translator;
+    }
+}
+
+}  // namespace
+
+WApplication::WApplication()
+{
+    LiveApplications().push_back(this);
+}
+
+WApplication::~WApplication()
+{
+    auto& live = LiveApplications();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+WApplication* GetApplication()
+{
+    const auto& live = LiveApplications();
+    return live.empty() ? nullptr : live.back();
+}
+
+int WApplication::RunMessageLoop()
+{
+    return MessageLoops::RunMain();
+}
+
+void WApplication::Quit(int code)
+{
+    MessageLoops::Quit(code);
+}
+
+void WApplication::AddGlobalObject(std::function<std::unique_ptr<WObject>()> create)
+{
+    globalObjects_.push_back({std::move(create), nullptr});
+}
+
+void WApplication::CreateGlobalObjects()
+{
+    for (GlobalObject& global : globalObjects_) {
+        if (!global.object && global.create) {
+            global.object = global.create();
+        }
+    }
+}
+
+void WApplication::DestroyGlobalObjects()
+{
+    for (GlobalObject& global : globalObjects_) {
+        global.object.reset();
+    }
+}
+
+bool WApplication::InitializeGui(int argc, char** argv)
+{
+    if (!QCoreApplication::instance()) {
+        if (!DisplayAvailable()) {
+            std::fputs("No display found (DISPLAY is not set); run the program on a desktop or under xvfb-run.\n", stderr);
+            return false;
+        }
+        // QApplication keeps argc and argv for its whole life and takes its own options out
+        // of them: it gets copies, so the program's command line stays as it was given.
+        static int guiArgc;
+        static std::vector<char*> guiArgv;
+        guiArgv.assign(argv, argv + argc);
+        guiArgv.push_back(nullptr);
+        guiArgc = argc;
+        OwnedGui() = std::make_unique<QApplication>(guiArgc, guiArgv.data());
+    }
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        qWarning("WApplication::InitializeGui: the process runs a non-GUI application object");
+        return false;
+    }
+    // Windows come and go (modal forms, message boxes); only Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!translationLoaded) {
+        translationLoaded = true;
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        LoadJapaneseTranslation(app);
+    }
+    return true;
+}
+
+void WApplication::ShutdownGui()
+{
+    if (OwnedGui()) {
+        OwnedGui().reset();
+        translationLoaded = false;
+    }
+}

@@ -1,0 +1,32 @@
+// Base of buttons: a press raises ClickEvent.
+#include "toolkit/windows/wbutton.h"
+
+#include "toolkit/qt/toolkitaccess.h"
+
+#include <QAbstractButton>
+
+WButton::WButton()
+{
+    ToolkitAccess::Private(this)->acceptedKinds =
+        (1u << static_cast<unsigned>(WControlKind::PushButton)) | (1u << static_cast<unsigned>(WControlKind::CheckBox));
+}
+
+WButton::~WButton() = default;
+
+bool WButton::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    if (!WControl::LoadWindow(parent, id)) {
+        return false;
+    }
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    ControlBridge* bridge = d->bridge;
+    // clicked comes from the user (mouse, Space, mnemonic) and from click(), not from
+    // setChecked: the program's own state changes raise nothing.
+    QObject::connect(qobject_cast<QAbstractButton*>(d->widget), &QAbstractButton::clicked, bridge, [bridge] {
+        if (bridge->control) {
+            WEventData data;
+            ToolkitAccess::Dispatch(bridge->control, ClickEvent, bridge->control, &data);
+        }
+    });
+    return true;
+}

@@ -1,0 +1,30 @@
+// Check box.
+#include "toolkit/windows/wcheckbox.h"
+
+#include "toolkit/qt/toolkitaccess.h"
+
+#include <QCheckBox>
+
+WCheckBox::WCheckBox()
+{
+    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::CheckBox);
+}
+
+WCheckBox::~WCheckBox() = default;
+
+bool WCheckBox::IsChecked() const
+{
+    const auto* box = qobject_cast<const QCheckBox*>(ToolkitAccess::Widget(this));
+    return box && box->checkState() == Qt::Checked;
+}
+
+bool WCheckBox::SetChecked(bool checked)
+{
+    auto* box = qobject_cast<QCheckBox*>(ToolkitAccess::Widget(this));
+    if (!box) {
+        qWarning("WCheckBox::SetChecked: the check box has no window");
+        return false;
+    }
+    box->setChecked(checked);
+    return box->isChecked() == checked;
+}

@@ -1,0 +1,98 @@
+// Modal forms: a nested message loop runs until EndDialog or a quit request.
+#include "toolkit/windows/wdialog.h"
+
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/messageloops.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <vector>
+
+namespace {
+
+// The other enabled top-level windows; child windows follow their top-level one.
+std::vector<QPointer<QWidget>> DisableOtherWindows(const QWidget* dialog)
+{
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window == dialog || window->parentWidget() || type == Qt::Popup || type == Qt::ToolTip
+            || type == Qt::Desktop || !window->isEnabled()) {
+            continue;
+        }
+        window->setEnabled(false);
+        disabled.emplace_back(window);
+    }
+    return disabled;
+}
+
+}  // namespace
+
+WDialog::WDialog() = default;
+
+WDialog::~WDialog() = default;
+
+bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    if (!CreateFromTemplate(parent, id, true)) {
+        return false;
+    }
+    FormPrivate* d = ToolkitAccess::Form(this);
+    QPointer<QWidget> owner = ToolkitAccess::Widget(parent);
+    const std::vector<QPointer<QWidget>> disabled = DisableOtherWindows(d->widget);
+    if (!d->ended) {
+        d->widget->show();
+        d->widget->activateWindow();
+        QEventLoop loop;
+        d->loop = &loop;
+        MessageLoops::RunModal(loop);
+        d->loop = nullptr;
+    }
+    for (const QPointer<QWidget>& window : disabled) {
+        if (window) {
+            window->setEnabled(true);
+        }
+    }
+    if (d->widget) {
+        WEventData data;
+        ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+        // The loop has returned: no event of the dialog is on the stack any more.
+        ToolkitAccess::ReleaseForm(this, true);
+    }
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
+    return true;
+}
+
+bool WDialog::EndDialog(int result)
+{
+    FormPrivate* d = ToolkitAccess::Form(this);
+    if (!d->widget) {
+        qWarning("WDialog::EndDialog: the dialog has no window");
+        return false;
+    }
+    d->result = result;
+    d->ended = true;
+    d->widget->hide();
+    if (d->loop) {
+        d->loop->exit(0);
+    }
+    return true;
+}
+
+int WDialog::GetResult() const
+{
+    return ToolkitAccess::Form(this)->result;
+}
+
+bool WDialog::Destroy()
+{
+    return EndDialog(0);
+}
+
+bool WDialog::DefaultClose()
+{
+    return EndDialog(0);
+}

@@ -1,0 +1,211 @@
+// Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
+#include "toolkit/windows/wform.h"
+
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/wcontrol.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kOkCommand = 1;
+constexpr int kCancelCommand = 2;
+
+bool IsEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(WForm* form) : form(form) {}
+
+FormWidget::~FormWidget() = default;
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A push button would click itself on Enter when it has the focus or is Qt's default;
+    // the form routes the key instead, so one press reaches each step once.
+    if (form && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            ToolkitAccess::RouteCommand(form, kOkCommand, button);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (form && IsEnterKey(event)) {
+        ToolkitAccess::RouteCommand(form, kOkCommand, nullptr);
+        event->accept();
+    } else if (form && event->key() == Qt::Key_Escape) {
+        ToolkitAccess::RouteCommand(form, kCancelCommand, nullptr);
+        event->accept();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    // The close box, Alt+F4 and the system menu close nothing themselves: they ask the
+    // form, which decides through CloseEvent.
+    if (form) {
+        event->ignore();
+        form->Close();
+    } else {
+        event->accept();
+    }
+}
+
+WForm::WForm() : WWindow(std::make_unique<FormPrivate>()) {}
+
+WForm::WForm(std::unique_ptr<WWindowPrivate> d) : WWindow(std::move(d)) {}
+
+WForm::~WForm()
+{
+    if (ToolkitAccess::Widget(this)) {
+        ToolkitAccess::ReleaseForm(this, false);
+    }
+}
+
+bool WForm::Close()
+{
+    auto* widget = static_cast<FormWidget*>(ToolkitAccess::Widget(this));
+    if (!widget) {
+        qWarning("WForm::Close: the form has no window");
+        return false;
+    }
+    // The widget is the context: once it is gone the request is dropped with it.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            if (widget->form) {
+                ToolkitAccess::HandleCloseRequest(widget->form);
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool WForm::DefaultClose()
+{
+    return Destroy();
+}
+
+void ToolkitAccess::HandleCloseRequest(WForm* form)
+{
+    WEventData data;
+    if (!Dispatch(form, CloseEvent, form, &data)) {
+        form->DefaultClose();
+    }
+}
+
+bool ToolkitAccess::RouteCommand(WForm* form, int command, QWidget* pressedButton)
+{
+    FormPrivate* d = Form(form);
+    if (!d) {
+        return false;
+    }
+    CallRecord record;
+    WEventData data;
+    const auto press = [&](QWidget* widget) {
+        if (!widget || !widget->isEnabled()) {
+            return false;
+        }
+        WControl* control = ControlOf(form, widget);
+        return control && Dispatch(control, ClickEvent, control, &data, &record);
+    };
+    if (pressedButton) {
+        return press(pressedButton);
+    }
+    QWidget* first = command == kOkCommand ? d->defaultButton.data() : d->cancelButton.data();
+    if (press(first)) {
+        return true;
+    }
+    QWidget* withId = nullptr;
+    for (const auto& [item, widget] : d->items) {
+        if (item->id == command) {
+            withId = widget;
+        }
+    }
+    if (withId != first && press(withId)) {
+        return true;
+    }
+    // The default processing after this step does nothing: it never closes the form.
+    return Dispatch(form, command == kOkCommand ? OKEvent : CancelEvent, form, &data, &record);
+}
+
+WControl* ToolkitAccess::ControlOf(WForm* form, QWidget* widget)
+{
+    FormPrivate* d = Form(form);
+    if (!d || !widget) {
+        return nullptr;
+    }
+    const auto found = d->boundControls.find(widget);
+    return found == d->boundControls.end() ? nullptr : found->second;
+}
+
+void ToolkitAccess::BindControl(WForm* form, QWidget* widget, WControl* control)
+{
+    if (FormPrivate* d = Form(form)) {
+        d->boundControls[widget] = control;
+    }
+}
+
+void ToolkitAccess::UnbindControl(WForm* form, QWidget* widget)
+{
+    if (FormPrivate* d = Form(form)) {
+        d->boundControls.erase(widget);
+    }
+}
+
+void ToolkitAccess::ReleaseForm(WForm* form, bool deleteNow)
+{
+    FormPrivate* d = Form(form);
+    const std::map<QWidget*, WControl*> bound = std::move(d->boundControls);
+    d->boundControls.clear();
+    for (const auto& [widget, control] : bound) {
+        ReleaseControl(control);
+    }
+    d->items.clear();
+    d->defaultButton = nullptr;
+    d->cancelButton = nullptr;
+    d->dialogTemplate = nullptr;
+    d->loop = nullptr;
+    auto* widget = static_cast<FormWidget*>(d->widget.data());
+    d->widget = nullptr;
+    if (widget) {
+        widget->form = nullptr;
+        widget->hide();
+        if (deleteNow) {
+            delete widget;
+        } else {
+            widget->deleteLater();
+        }
+    }
+}
+
+bool WForm::SetIcon(const WString& name)
+{
+    QWidget* widget = ToolkitAccess::Widget(this);
+    if (!widget) {
+        qWarning("WForm::SetIcon: the form has no window");
+        return false;
+    }
+    const QString iconName = QtBridge::ToQString(name);
+    const QString resource = QStringLiteral(":/icons/%1.svg").arg(iconName);
+    const QIcon icon = QFile::exists(resource) ? QIcon(resource) : QIcon::fromTheme(iconName);
+    if (icon.isNull()) {
+        return false;
+    }
+    widget->setWindowIcon(icon);
+    return true;
+}

@@ -1,0 +1,25 @@
+// Static text control.
+#include "toolkit/windows/wstatic.h"
+
+#include "toolkit/qt/toolkitaccess.h"
+
+WStatic::WStatic()
+{
+    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::Label);
+}
+
+WStatic::~WStatic() = default;
+
+bool WStatic::SetAutoSize(bool autoSize)
+{
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    d->autoSize = autoSize;
+    if (!d->widget) {
+        qWarning("WStatic::SetAutoSize: the control has no window");
+        return false;
+    }
+    if (autoSize) {
+        ToolkitAccess::FitToCaption(d->widget);
+    }
+    return true;
+}

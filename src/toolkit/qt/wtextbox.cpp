@@ -1,0 +1,41 @@
+// Single-line edit field.
+#include "toolkit/windows/wtextbox.h"
+
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/toolkitaccess.h"
+
+#include <QLineEdit>
+
+WTextBox::WTextBox()
+{
+    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::TextBox);
+}
+
+WTextBox::~WTextBox() = default;
+
+bool WTextBox::DeleteSelection()
+{
+    auto* edit = qobject_cast<QLineEdit*>(ToolkitAccess::Widget(this));
+    if (!edit) {
+        qWarning("WTextBox::DeleteSelection: the text box has no window");
+        return false;
+    }
+    if (edit->hasSelectedText()) {
+        edit->del();
+    }
+    return true;
+}
+
+bool WTextBox::FindUnmappable(UnmappableCharacter& bad) const
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(ToolkitAccess::Widget(this));
+    if (!edit) {
+        return false;
+    }
+    const WWindowPrivate* d = ToolkitAccess::Private(this);
+    // Bytes the program set are bytes, whatever they show as.
+    if (!d->setBytes.IsNull() && edit->text() == d->setText) {
+        return false;
+    }
+    return QtBridge::FindUnmappable(edit->text(), bad);
+}

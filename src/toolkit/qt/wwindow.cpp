@@ -1,0 +1,246 @@
+// Anything with a window: the operations all windows share, on whatever widget backs them.
+#include "toolkit/windows/wwindow.h"
+
+#include "toolkit/core/wresourceid.h"
+#include "toolkit/qt/itemlist.h"
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/wfont.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace {
+
+QWidget* WidgetOrWarn(const WWindow* window, const char* method)
+{
+    QWidget* widget = ToolkitAccess::Widget(window);
+    if (!widget) {
+        qWarning("WWindow::%s: the object has no window", method);
+    }
+    return widget;
+}
+
+}  // namespace
+
+WWindow::WWindow() : d_(std::make_unique<WWindowPrivate>()) {}
+
+WWindow::WWindow(std::unique_ptr<WWindowPrivate> d) : d_(std::move(d)) {}
+
+WWindow::~WWindow() = default;
+
+bool WWindow::Enable(bool enable)
+{
+    QWidget* widget = WidgetOrWarn(this, "Enable");
+    if (!widget) {
+        return false;
+    }
+    widget->setEnabled(enable);
+    return true;
+}
+
+bool WWindow::IsEnabled() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    // Only the window's own flag: a control of a form that a modal dialog disabled stays
+    // enabled in its own right.
+    return widget && !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool WWindow::SetFont(const WFont& font)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetFont");
+    if (!widget) {
+        return false;
+    }
+    widget->setFont(QtBridge::ToQFont(font));
+    if (d_->autoSize) {
+        ToolkitAccess::FitToCaption(widget);
+    }
+    return true;
+}
+
+bool WWindow::SetHeight(int height, bool)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetHeight");
+    if (!widget) {
+        return false;
+    }
+    if (height < 0) {
+        qWarning("WWindow::SetHeight: negative height %d", height);
+        return false;
+    }
+    if (qobject_cast<QComboBox*>(widget)) {
+        ToolkitAccess::SetComboTotalHeight(widget, height);
+    } else {
+        widget->resize(widget->width(), height);
+    }
+    return true;
+}
+
+bool WWindow::SetName(const WString& name)
+{
+    d_->name = name;
+    if (QWidget* widget = d_->widget) {
+        const QString text = QtBridge::ToQString(name);
+        widget->setObjectName(text);
+        widget->setAccessibleName(text);
+    }
+    return true;
+}
+
+WString WWindow::GetName() const
+{
+    return d_->name;
+}
+
+namespace {
+
+// The text a widget shows: its title, field, caption or the combo box's current text.
+QString ShownText(const QWidget* widget)
+{
+    if (widget->isWindow()) {
+        return widget->windowTitle();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return combo->currentText();
+    }
+    return widget->windowTitle();
+}
+
+}  // namespace
+
+WString WWindow::GetText() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    if (!widget) {
+        return WString("");
+    }
+    const QString text = ShownText(widget);
+    // What the program put there comes back as the bytes it put there: several byte pairs
+    // show as one character, so the shown text alone cannot tell them apart.
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        const int current = combo->currentIndex();
+        if (current >= 0 && text == combo->itemText(current)) {
+            return ItemList::Text(d_.get(), current);
+        }
+    }
+    if (!d_->setBytes.IsNull() && text == d_->setText) {
+        return d_->setBytes;
+    }
+    return QtBridge::FromQString(text);
+}
+
+bool WWindow::SetText(const WString& text)
+{
+    QWidget* widget = WidgetOrWarn(this, "SetText");
+    if (!widget) {
+        return false;
+    }
+    const QString qtext = QtBridge::ToQString(text);
+    if (widget->isWindow()) {
+        widget->setWindowTitle(qtext);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(qtext);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(qtext);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(qtext);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A drop-down list shows only its items; there is no text to set.
+        if (!combo->isEditable()) {
+            return false;
+        }
+        combo->setEditText(qtext);
+    } else {
+        widget->setWindowTitle(qtext);
+    }
+    d_->setBytes = text;
+    d_->setText = ShownText(widget);
+    if (d_->autoSize) {
+        ToolkitAccess::FitToCaption(widget);
+    }
+    return true;
+}
+
+bool WWindow::Show(bool show)
+{
+    QWidget* widget = WidgetOrWarn(this, "Show");
+    if (!widget) {
+        return false;
+    }
+    widget->setVisible(show);
+    return true;
+}
+
+bool WWindow::IsVisible() const
+{
+    const QWidget* widget = ToolkitAccess::Widget(this);
+    return widget && widget->isVisible();
+}
+
+bool WWindow::HasWindow() const
+{
+    return ToolkitAccess::Widget(this) != nullptr;
+}
+
+bool WWindow::Destroy()
+{
+    QWidget* widget = WidgetOrWarn(this, "Destroy");
+    if (!widget) {
+        return false;
+    }
+    d_->widget = nullptr;
+    widget->hide();
+    widget->deleteLater();
+    return true;
+}
+
+bool WWindow::LoadWindow(WWindow*, const WResourceID&)
+{
+    qWarning("WWindow::LoadWindow: this kind of window is not made from a template");
+    return false;
+}
+
+void ToolkitAccess::FitToCaption(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // One line, as wide as the caption: a fitted label does not wrap.
+        label->setWordWrap(false);
+        label->resize(label->sizeHint());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // The caption and a character's room on each side; the style's own size hint has a
+        // minimum width far wider than the template's small buttons and would cover their
+        // neighbours. The height stays, so the button keeps its row.
+        const QFontMetrics metrics = button->fontMetrics();
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int width = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
+        button->resize(width, button->height());
+    }
+}
+
+void ToolkitAccess::SetComboTotalHeight(QWidget* widget, int height)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (!combo) {
+        return;
+    }
+    const int fieldHeight = combo->sizeHint().height();
+    combo->resize(combo->width(), fieldHeight);
+    const int lineHeight = qMax(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(qMax(1, (height - fieldHeight) / lineHeight));
+}

@@ -1,4 +1,0 @@
-// Root of the window class library.
-#include "toolkit/wobject.h"
-
-WObject::~WObject() = default;

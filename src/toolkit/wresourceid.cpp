@@ -1,8 +1,0 @@
-// Name or number of a resource.
-#include "toolkit/wresourceid.h"
-
-WResourceID::WResourceID(int number) : isNumber_(true), number_(number) {}
-
-WResourceID::WResourceID(const char* name) : name_(name) {}
-
-WResourceID::WResourceID(const WString& name) : name_(name) {}

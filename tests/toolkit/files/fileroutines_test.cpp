@@ -1,0 +1,81 @@
+// Plain file routines: handles, lengths, existence and deletion.
+#include "toolkit/files/fileroutines.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/tempfolder.h"
+
+namespace {
+
+class FileRoutinesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("file.txt", "12345");
+        folder.Write("readonly.txt", "r");
+        ASSERT_EQ(::chmod(folder.Host("readonly.txt").c_str(), 0444), 0);
+        folder.Write(reinterpret_cast<const char*>(u8"表示.txt"), "");
+        ASSERT_EQ(::mkdir(folder.Host("dir").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink("file.txt", folder.Host("link").c_str()), 0);
+        ASSERT_EQ(::symlink("gone.txt", folder.Host("dangling").c_str()), 0);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(FileRoutinesTest, HandleLengthAndClose)
+{
+    const int handle = FileRoutines::OpenForReading(folder.Program("file.txt"));
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(FileRoutines::Length(handle), 5);
+    EXPECT_EQ(FileRoutines::Close(handle), 0);
+    EXPECT_EQ(FileRoutines::Length(handle), -1);
+    EXPECT_EQ(FileRoutines::Close(handle), -1);
+
+    EXPECT_EQ(FileRoutines::OpenForReading(folder.Program("missing.txt")), -1);
+    EXPECT_EQ(FileRoutines::OpenForReading(folder.Program("dir")), -1);
+    EXPECT_EQ(FileRoutines::Length(-1), -1);
+}
+
+TEST_F(FileRoutinesTest, ExistenceTests)
+{
+    struct Case {
+        const char* name;
+        int exists;         // Exists with existence only
+        int writable;       // Exists with the write-access request
+        bool hasAttributes;
+    } cases[] = {
+        {"file.txt", 0, 0, true},
+        {reinterpret_cast<const char*>(u8"表示.txt"), 0, 0, true},
+        {"readonly.txt", 0, -1, true},
+        {"dir", 0, 0, true},
+        {"link", 0, 0, true},
+        {"dangling", -1, -1, false},
+        {"missing.txt", -1, -1, false},
+        {"file.txt/below", -1, -1, false},
+    };
+    for (const auto& c : cases) {
+        const WString path = folder.Program(c.name);
+        EXPECT_EQ(FileRoutines::Exists(path), c.exists) << c.name;
+        EXPECT_EQ(FileRoutines::Exists(path, FileRoutines::writeAccess), c.writable) << c.name;
+        EXPECT_EQ(FileRoutines::HasAttributes(path), c.hasAttributes) << c.name;
+    }
+}
+
+TEST_F(FileRoutinesTest, DeleteRemovesFilesOnly)
+{
+    EXPECT_TRUE(FileRoutines::Delete(folder.Program("file.txt")));
+    EXPECT_FALSE(folder.Exists("file.txt"));
+    EXPECT_FALSE(FileRoutines::Delete(folder.Program("file.txt")));
+    EXPECT_FALSE(FileRoutines::Delete(folder.Program("dir")));
+    EXPECT_TRUE(folder.Exists("dir"));
+    // Deleting a link removes the link, not what it points to.
+    folder.Write("file.txt", "again");
+    EXPECT_TRUE(FileRoutines::Delete(folder.Program("link")));
+    EXPECT_EQ(folder.Read("file.txt"), "again");
+}
+
+}  // namespace

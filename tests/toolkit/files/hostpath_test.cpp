@@ -1,0 +1,109 @@
+// Program paths as host file names.
+#include "toolkit/files/hostpath.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/tempfolder.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+TEST(HostPathTest, MapsCodePage932AndSeparators)
+{
+    struct Case {
+        const char* cp932;
+        std::string host;
+    } cases[] = {
+        {"\\kori\\KORIMAIL.ini", "/kori/KORIMAIL.ini"},
+        // 表 is 0x95 0x5C: its trail byte is no separator.
+        {"C:\\\x95\x5C\\a.txt", Utf8(u8"C:/表/a.txt")},
+        {"\x95\x5C\x8E\xA6\\x", Utf8(u8"表示/x")},
+        {"\\\\server\\share\\x.txt", "//server/share/x.txt"},
+        {"already/slashed", "already/slashed"},
+        // A lead byte at the very end is no character, and the backslash before it is one.
+        {"a\\\x95", Utf8(u8"a/\uFFFD")},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HostPath::FromWString(WString(c.cp932)), c.host) << c.cp932;
+    }
+}
+
+// Several host names have the same code page 932 bytes (〜 is U+301C or U+FF5E): a name
+// that came from the host names its own file again, and a typed or stored path finds the
+// file with its bytes when the usual name is missing.
+TEST(HostPathTest, HostNamesKeepTheirFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Host(Utf8(u8"x\u301Cy")));
+    folder.Write(Utf8(u8"x\u301Cy/a.fld"), "wave dash");
+    folder.Write(Utf8(u8"b\uFF5E.fld"), "fullwidth tilde");
+    folder.Write(Utf8(u8"b\u301C.fld"), "wave dash");
+
+    // Chosen on the host: the same file again, and its folder too.
+    WString chosen;
+    ASSERT_TRUE(HostPath::ToWString(folder.Host(Utf8(u8"b\u301C.fld")), chosen));
+    EXPECT_EQ(chosen.Bytes(), folder.Path() + "/b\x81\x60.fld");
+    EXPECT_EQ(HostPath::FromWString(chosen), folder.Host(Utf8(u8"b\u301C.fld")));
+
+    // Never seen: the usual name where it exists, else the name with the same bytes,
+    // through folders too; a name nothing matches stays the usual one (a file to be made).
+    const std::string unseen = folder.Path() + "/x\x81\x60y/a.fld";
+    EXPECT_EQ(HostPath::FromBytes(unseen), folder.Host(Utf8(u8"x\u301Cy/a.fld")));
+    EXPECT_EQ(HostPath::FromBytes(folder.Path() + "\\x\x81\x60y\\new.fld"), folder.Host(Utf8(u8"x\u301Cy/new.fld")));
+    EXPECT_EQ(HostPath::FromBytes(folder.Path() + "/z\x81\x60/new.fld"), folder.Host(Utf8(u8"z\uFF5E/new.fld")));
+}
+
+TEST(HostPathTest, NamesCodePage932CannotHoldAreRefusedOrKeptNeverShortened)
+{
+    TempFolder folder;
+    folder.Write("a.fld", "neighbour");
+    folder.Write(Utf8(u8"a\U0001F600.fld"), "chosen");
+    WString path("kept");
+    RefusedHostName refused;
+    EXPECT_FALSE(HostPath::ToWString(folder.Host(Utf8(u8"a\U0001F600.fld")), path, &refused));
+    EXPECT_EQ(path, WString("kept"));
+    EXPECT_EQ(refused.bad.codePoint, U'\U0001F600');
+    EXPECT_EQ(refused.shownName.Bytes(), folder.Path() + "/a?.fld");
+
+    // The program's own folder is never refused, and still names its files.
+    std::filesystem::create_directory(folder.Host(Utf8(u8"caf\u00E9")));
+    folder.Write(Utf8(u8"caf\u00E9/mokxxx.ini"), "settings");
+    const WString programFolder = HostPath::ToWStringKeeping(folder.Host(Utf8(u8"caf\u00E9/")));
+    EXPECT_EQ(programFolder.Bytes(), folder.Path() + "/caf\xFF/");
+    EXPECT_EQ(HostPath::FromWString(programFolder + "mokxxx.ini"), folder.Host(Utf8(u8"caf\u00E9/mokxxx.ini")));
+    EXPECT_NE(HostPath::FromBytes(folder.Path() + "/caf"), folder.Host(Utf8(u8"caf\u00E9")));
+}
+
+TEST(HostPathTest, OpensOnlyRegularFiles)
+{
+    TempFolder folder;
+    folder.Write("file", "x");
+    ASSERT_EQ(::mkfifo(folder.Host("pipe").c_str(), 0600), 0);
+
+    const int fd = HostPath::OpenRegularFile(folder.Host("file"), O_RDONLY, 0);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    ::close(fd);
+
+    errno = 0;
+    EXPECT_EQ(HostPath::OpenRegularFile(folder.Path(), O_RDONLY, 0), -1);
+    EXPECT_EQ(errno, EISDIR);
+    // A pipe without writer would block a plain open for reading.
+    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("pipe"), O_RDONLY, 0), -1);
+    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("pipe"), O_WRONLY, 0), -1);
+    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("missing"), O_RDONLY, 0), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// Whole-file replacement: new content, kept permissions and links, nothing lost on failure.
+#include "toolkit/files/safefilewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/tempfolder.h"
+
+namespace {
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+TEST(SafeFileWriterTest, ReplacesContentAndKeepsPermissions)
+{
+    TempFolder folder;
+    const std::string name = reinterpret_cast<const char*>(u8"表示.def");
+    folder.Write(name, "old content that is longer than the new one");
+    ASSERT_EQ(::chmod(folder.Host(name).c_str(), 0640), 0);
+
+    SafeFileWriter::Failure failure;
+    const std::string content("new\r\n\x95\x5C\0end", 11);
+    EXPECT_TRUE(SafeFileWriter::Replace(folder.Program(name), content, &failure)) << failure.Text();
+    EXPECT_EQ(folder.Read(name), content);
+    EXPECT_EQ(ModeOf(folder.Host(name)), 0640u);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+
+    EXPECT_TRUE(SafeFileWriter::Replace(folder.Program(name), "", &failure)) << failure.Text();
+    EXPECT_EQ(folder.Read(name), "");
+}
+
+TEST(SafeFileWriterTest, NewFileGetsTheDefaultPermissionLessTheUmask)
+{
+    TempFolder folder;
+    const mode_t umask = ::umask(027);
+    EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host("new.txt"), "x"));
+    ::umask(umask);
+    EXPECT_EQ(ModeOf(folder.Host("new.txt")), 0640u);
+    EXPECT_EQ(folder.Read("new.txt"), "x");
+}
+
+TEST(SafeFileWriterTest, LinksAreFollowedAndKept)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkdir(folder.Host("real").c_str(), 0755), 0);
+    folder.Write("real/target.def", "old");
+    ASSERT_EQ(::symlink("real/target.def", folder.Host("link.def").c_str()), 0);
+    ASSERT_EQ(::symlink("link.def", folder.Host("chain.def").c_str()), 0);
+    ASSERT_EQ(::symlink("real/later.def", folder.Host("dangling.def").c_str()), 0);
+
+    EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host("chain.def"), "new"));
+    EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host("dangling.def"), "created"));
+
+    EXPECT_EQ(folder.Read("real/target.def"), "new");
+    EXPECT_EQ(folder.Read("real/later.def"), "created");
+    for (const char* link : {"link.def", "chain.def", "dangling.def"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(folder.Host(link).c_str(), &st), 0) << link;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"chain.def", "dangling.def", "link.def", "real"}));
+}
+
+TEST(SafeFileWriterTest, RefusedTargetsStayAsTheyWere)
+{
+    TempFolder folder;
+    folder.Write("plain", "not a folder");
+    ASSERT_EQ(::mkdir(folder.Host("dir.def").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("loop2", folder.Host("loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", folder.Host("loop2").c_str()), 0);
+    struct Case {
+        const char* name;
+        int error;
+    } cases[] = {
+        {"plain/file.def", ENOTDIR},
+        {"dir.def", EISDIR},
+        {"no folder/file.def", ENOENT},
+        {"loop1", ELOOP},
+    };
+    for (const auto& c : cases) {
+        SafeFileWriter::Failure failure;
+        EXPECT_FALSE(SafeFileWriter::ReplaceHostFile(folder.Host(c.name), "new", &failure)) << c.name;
+        EXPECT_EQ(failure.error, c.error) << c.name << ": " << failure.Text();
+        EXPECT_FALSE(failure.file.empty()) << c.name;
+    }
+    EXPECT_EQ(folder.Read("plain"), "not a folder");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.def", "loop1", "loop2", "plain"}));
+}
+
+// A size limit stops the write halfway: the old file must stay byte for byte, and the
+// half-written new file must go. Run in a child so the limit does not reach the tests.
+TEST(SafeFileWriterTest, SizeLimitLeavesTheOldFileAndNoTemporary)
+{
+    TempFolder folder;
+    const std::string old = "[Global]\r\nold rules\r\n";
+    folder.Write("rules.def", old);
+    const std::string content(4096, 'n');
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            ::_exit(3);
+        }
+        SafeFileWriter::Failure failure;
+        const bool written = SafeFileWriter::ReplaceHostFile(folder.Host("rules.def"), content, &failure);
+        ::_exit(written ? 1 : failure.error == EFBIG && failure.action == "writing" ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: another failure, 3: no limit";
+    EXPECT_EQ(folder.Read("rules.def"), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"rules.def"});
+}
+
+TEST(SafeFileWriterTest, ReadOnlyFolderLeavesTheOldFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write into a read-only folder";
+    }
+    TempFolder folder;
+    ASSERT_EQ(::mkdir(folder.Host("locked").c_str(), 0755), 0);
+    folder.Write("locked/rules.def", "old");
+    ASSERT_EQ(::chmod(folder.Host("locked").c_str(), 0500), 0);
+    SafeFileWriter::Failure failure;
+    EXPECT_FALSE(SafeFileWriter::ReplaceHostFile(folder.Host("locked/rules.def"), "new", &failure));
+    EXPECT_EQ(failure.error, EACCES) << failure.Text();
+    ::chmod(folder.Host("locked").c_str(), 0755);
+    EXPECT_EQ(folder.Read("locked/rules.def"), "old");
+}
+
+// A killed writer's lock dies with it, so its leftover goes at the next write however
+// young it is; a file whose writer still holds it stays, however old.
+TEST(SafeFileWriterTest, LeftoversNoWriterHoldsAreRemoved)
+{
+    TempFolder folder;
+    folder.Write("rules.def", "old");
+    const std::string prefix = SafeFileWriter::TemporaryPrefix("rules.def");
+    EXPECT_EQ(prefix, ".rules.def.mok-");
+    const std::string abandoned = prefix + "Dead12";
+    const std::string held = prefix + "Alive1";
+    const std::string heldOld = prefix + "Alive2";
+    const std::string othersOld = ".other.def.mok-Old123";
+    for (const std::string& name : {abandoned, held, heldOld, othersOld}) {
+        folder.Write(name, "partial");
+    }
+    const std::time_t hourAgo = std::time(nullptr) - 3600;
+    for (const std::string& name : {heldOld, othersOld}) {
+        const timespec times[2] = {{hourAgo, 0}, {hourAgo, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.Host(name).c_str(), times, 0), 0);
+    }
+    std::vector<int> writers;
+    for (const std::string& name : {held, heldOld}) {
+        writers.push_back(::open(folder.Host(name).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(writers.back(), 0);
+        ASSERT_EQ(::flock(writers.back(), LOCK_EX), 0);
+    }
+
+    EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host("rules.def"), "new"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, held, heldOld, "rules.def"}));
+    EXPECT_EQ(folder.Read("rules.def"), "new");
+
+    for (int fd : writers) {
+        ::close(fd);
+    }
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(folder.Host("rules.def"), SafeFileWriter::leftoverAge), 2);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, "rules.def"}));
+}
+
+TEST(SafeFileWriterTest, LongNamesStillGetATemporaryFile)
+{
+    TempFolder folder;
+    const std::string name(250, 'n');
+    folder.Write(name, "old");
+    EXPECT_LE(SafeFileWriter::TemporaryPrefix(name).size() + 6, 255u);
+    SafeFileWriter::Failure failure;
+    EXPECT_TRUE(SafeFileWriter::ReplaceHostFile(folder.Host(name), "new", &failure)) << failure.Text();
+    EXPECT_EQ(folder.Read(name), "new");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+}
+
+TEST(SafeFileWriterTest, ReadAllTakesEveryByte)
+{
+    TempFolder folder;
+    const std::string content = std::string("a\0\x95\x5C\r\n", 6) + std::string(200000, 'z');
+    folder.Write("f", content);
+    ASSERT_EQ(::mkdir(folder.Host("dir").c_str(), 0755), 0);
+
+    std::string bytes = "stale";
+    EXPECT_TRUE(SafeFileWriter::ReadAll(folder.Program("f"), bytes));
+    EXPECT_TRUE(bytes == content);
+
+    SafeFileWriter::Failure failure;
+    EXPECT_FALSE(SafeFileWriter::ReadAll(folder.Program("missing"), bytes, &failure));
+    EXPECT_EQ(failure.error, ENOENT);
+    EXPECT_FALSE(SafeFileWriter::ReadAll(folder.Program("dir"), bytes, &failure));
+    EXPECT_EQ(failure.error, EISDIR);
+    EXPECT_TRUE(bytes == content);
+}
+
+}  // namespace

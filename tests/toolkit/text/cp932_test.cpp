@@ -1,0 +1,123 @@
+// Unicode ⇄ code page 932 at the program's edges: nothing invented, variants mapped.
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wstring.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp932Test, VariantsMapOntoTheirCodePage932Bytes)
+{
+    struct Case {
+        const char* utf8;
+        const char* cp932;
+    } cases[] = {
+        {"\u301C", "\x81\x60"},  // WAVE DASH
+        {"\uFF5E", "\x81\x60"},  // FULLWIDTH TILDE
+        {"\u2212", "\x81\x7C"},  // MINUS SIGN
+        {"\u2016", "\x81\x61"},  // DOUBLE VERTICAL LINE
+        {"\u00A2", "\x81\x91"},  // CENT SIGN
+        {"\u00A3", "\x81\x92"},  // POUND SIGN
+        {"\u00AC", "\x81\xCA"},  // NOT SIGN
+        {"\u2014", "\x81\x5C"},  // EM DASH
+        {"\u2460", "\x87\x40"},  // ① (NEC extension)
+        {"\uFF71", "\xB1"},      // half-width ｱ
+        {"a\\~", "a\\~"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        ASSERT_TRUE(Cp932::FromUtf8(c.utf8, out)) << c.utf8;
+        EXPECT_EQ(out, c.cp932) << c.utf8;
+    }
+}
+
+TEST(Cp932Test, DecodingGivesTheCharactersWindowsShows)
+{
+    EXPECT_EQ(Cp932::ToUtf8("\x81\x60"), "\uFF5E");
+    EXPECT_EQ(Cp932::ToUtf8("\x87\x40\x95\x5C\x8E\xA6"), "\u2460表示");
+    EXPECT_EQ(Cp932::ToUtf8("\x81\x5C"), "\u2015");
+    // Round trip of every variant's bytes.
+    for (const char* bytes : {"\x81\x60", "\x81\x7C", "\x81\x61", "\x81\x91", "\x81\x92", "\x81\xCA", "\x81\x5C"}) {
+        std::string back;
+        ASSERT_TRUE(Cp932::FromUtf8(Cp932::ToUtf8(bytes), back));
+        EXPECT_EQ(back, bytes);
+    }
+}
+
+TEST(Cp932Test, UnmappableCharactersAreReportedNotInvented)
+{
+    struct Case {
+        const char* utf8;
+        char32_t codePoint;
+        int index;
+    } cases[] = {
+        {"ab\U0001F600c", 0x1F600, 2},
+        {"caf\u00E9", 0xE9, 3},
+        {"\u8868\U0001F600\u00E9", 0x1F600, 1},
+    };
+    for (const auto& c : cases) {
+        std::string out = "kept";
+        UnmappableCharacter bad;
+        EXPECT_FALSE(Cp932::FromUtf8(c.utf8, out, &bad)) << c.utf8;
+        EXPECT_EQ(out, "kept");
+        EXPECT_EQ(bad.codePoint, c.codePoint) << c.utf8;
+        EXPECT_EQ(bad.index, c.index) << c.utf8;
+    }
+    EXPECT_EQ(Cp932::FromUtf8LeavingOut("a\u00E9b\U0001F600"), "ab");
+}
+
+std::string DisplayRoundTrip(std::string_view bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    text.resize(Cp932::ToDisplayText(bytes, text.data()));
+    std::string back;
+    EXPECT_TRUE(Cp932::FromDisplayText(text, back)) << bytes;
+    return back;
+}
+
+// Widget text without the widget: every single byte and every pair comes back, except a
+// pair of the duplicate rows, which comes back as its twin with the same character.
+TEST(Cp932Test, DisplayTextKeepsEveryByteButDuplicatePairs)
+{
+    int duplicates = 0;
+    for (unsigned b = 1; b < 0x100; ++b) {
+        const std::string single(1, static_cast<char>(b));
+        EXPECT_EQ(DisplayRoundTrip(single), single) << b;
+        if (!WString::IsLeadByte(static_cast<unsigned char>(b))) {
+            continue;
+        }
+        for (unsigned trail = 1; trail < 0x100; ++trail) {
+            const std::string pair{static_cast<char>(b), static_cast<char>(trail)};
+            const std::string back = DisplayRoundTrip(pair);
+            if (back != pair) {
+                ++duplicates;
+                EXPECT_EQ(back.size(), 2u) << b << " " << trail;
+                EXPECT_EQ(Cp932::ToUtf8(back), Cp932::ToUtf8(pair)) << b << " " << trail;
+                EXPECT_EQ(Cp932::ToUtf8(pair).find("\uFFFD"), std::string::npos) << b << " " << trail;
+            }
+        }
+    }
+    EXPECT_GT(duplicates, 0) << "the NEC and IBM rows have duplicates";
+    // A byte that is no character is a placeholder, wherever it stands.
+    EXPECT_EQ(DisplayRoundTrip("a\x80\x85\x40\xFF\x82"), "a\x80\x85\x40\xFF\x82");
+}
+
+TEST(Cp932Test, BrokenInputGivesNoCrash)
+{
+    std::string out;
+    EXPECT_FALSE(Cp932::FromUtf8("\xFF\xFE", out));
+    // Overlong forms (a CR and a '/' in disguise), a surrogate, a code point past U+10FFFF.
+    for (const char* utf8 : {"a\xC0\x8D", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(Cp932::FromUtf8(utf8, out)) << utf8;
+        EXPECT_EQ(Cp932::FromUtf8Replacing(utf8, "?").find_first_of("\r/"), std::string::npos) << utf8;
+    }
+    // Invalid code page 932: a lead byte at the end, an unassigned pair, a stray trail byte.
+    for (const char* bytes : {"a\x82", "\x85\x40", "\xFD\x80", "\xA0"}) {
+        const std::string text = Cp932::ToUtf8(bytes);
+        // Something stands in for the bad bytes, so the user sees that they are there.
+        EXPECT_NE(text.find_first_of("\x1A\xEF"), std::string::npos) << bytes;
+    }
+    EXPECT_EQ(Cp932::ToUtf8("a\x82").front(), 'a');
+}
+
+}  // namespace
