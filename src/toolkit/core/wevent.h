@@ -60,5 +60,4 @@ struct WEventTableEntry {
     WEventID event;
     WEventHandler handler;
     WEventGenerator* target = nullptr;  // null: the target given when the table is connected
-    std::int32_t spare = 0;
 };

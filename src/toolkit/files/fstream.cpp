@@ -61,26 +61,22 @@ bool fstream::open(const WString& name, int mode, int permission)
 {
     const int flags = OpenFlags(mode);
     if (fd_ >= 0 || flags < 0) {
-        error_ = fd_ >= 0 ? EBUSY : EINVAL;
         Fail(failbit);
         return false;
     }
     const int fd = HostPath::OpenRegularFile(HostPath::FromWString(name), flags,
                                              static_cast<unsigned>(permission));
     if (fd < 0) {
-        error_ = errno;
         Fail(failbit);
         return false;
     }
     if ((mode & ate) && ::lseek(fd, 0, SEEK_END) < 0) {
-        error_ = errno;
         ::close(fd);
         Fail(failbit);
         return false;
     }
     fd_ = fd;
     state_ = goodbit;
-    error_ = 0;
     gcount_ = 0;
     bufferLength_ = bufferPos_ = 0;
     return true;
@@ -98,7 +94,6 @@ bool fstream::Fill()
         got = ::read(fd_, buffer_.get(), kBufferSize);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-        error_ = errno;
         Fail(badbit);
     }
     bufferOffset_ = offset;
@@ -111,11 +106,7 @@ bool fstream::DropReadBuffer()
 {
     const int unread = bufferLength_ - bufferPos_;
     bufferLength_ = bufferPos_ = 0;
-    if (unread > 0 && ::lseek(fd_, -static_cast<off_t>(unread), SEEK_CUR) < 0) {
-        error_ = errno;
-        return false;
-    }
-    return true;
+    return unread <= 0 || ::lseek(fd_, -static_cast<off_t>(unread), SEEK_CUR) >= 0;
 }
 
 fstream& fstream::getline(char* buffer, int size, char delimiter)
@@ -187,7 +178,6 @@ fstream& fstream::read(char* buffer, std::int64_t n)
             continue;
         }
         if (got < 0) {
-            error_ = errno;
             Fail(badbit);
             break;
         }
@@ -218,7 +208,6 @@ fstream& fstream::write(const char* buffer, std::int64_t n)
             continue;
         }
         if (put <= 0) {
-            error_ = put < 0 ? errno : EIO;
             Fail(badbit);
             break;
         }
@@ -241,7 +230,6 @@ fstream& fstream::seekg(std::int64_t offset, int direction)
     }
     if (direction == 2) {
         if (!DropReadBuffer() || ::lseek(fd_, static_cast<off_t>(offset), SEEK_END) < 0) {
-            error_ = errno;
             Fail(failbit);
         }
         return *this;
@@ -249,7 +237,6 @@ fstream& fstream::seekg(std::int64_t offset, int direction)
     const std::int64_t current = tellg();
     const std::int64_t target = direction == 0 ? offset : current + offset;
     if (current < 0 || target < 0) {
-        error_ = EINVAL;
         Fail(failbit);
         return *this;
     }
@@ -260,7 +247,6 @@ fstream& fstream::seekg(std::int64_t offset, int direction)
     }
     bufferLength_ = bufferPos_ = 0;
     if (::lseek(fd_, static_cast<off_t>(target), SEEK_SET) < 0) {
-        error_ = errno;
         Fail(failbit);
     }
     return *this;
@@ -288,7 +274,6 @@ bool fstream::close()
     fd_ = -1;
     bufferLength_ = bufferPos_ = 0;
     if (::close(fd) != 0) {
-        error_ = errno;
         Fail(failbit);
         return false;
     }

@@ -79,8 +79,6 @@ public:
     bool bad() const { return (state_ & badbit) != 0; }
     // Replaces the state bits.
     void clear(int state = goodbit) { state_ = state; }
-    // The host's error number of the last failed system call, 0 when none failed.
-    int lastError() const { return error_; }
 
 private:
     // Fills the read buffer; false at the end of the file or on a read error (bad bit).
@@ -92,7 +90,6 @@ private:
 
     int fd_ = -1;
     int state_ = goodbit;
-    int error_ = 0;
     std::int64_t gcount_ = 0;
 
     static constexpr int kBufferSize = 16 * 1024;

@@ -142,7 +142,6 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
         if (!control) {
             continue;
         }
-        control->setProperty("mokControlId", item.id);
         const PixelRect r = DialogUnitsToPixels(base, item.x, item.y, item.width, item.height);
         control->setGeometry(r.x, r.y, r.width, r.height);
         if (item.kind == WControlKind::ComboBox) {
