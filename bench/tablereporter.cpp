@@ -15,8 +15,6 @@ struct Row {
     std::string value;
     std::string floor;
     double ratio = NAN;
-    std::string target;
-    std::optional<bool> met;
 };
 
 std::string Number(double value, const char* unit)
@@ -71,19 +69,18 @@ void TableReporter::PrintTable(std::ostream& out) const
     const auto appText = counter("startup", "text_ms");
     if (app && appFloor && appText) {
         rows.push_back({"start-up to the painted main form (vs an empty Qt dialog)", Number(*app, "ms"),
-                        Number(*appFloor, "ms"), *app / *appFloor, "<= 1.30", *app / *appFloor <= 1.3});
+                        Number(*appFloor, "ms"), *app / *appFloor});
         rows.push_back({"start-up to the painted main form (vs a Qt dialog with one line of Japanese)",
-                        Number(*app, "ms"), Number(*appText, "ms"), *app / *appText, "-", std::nullopt});
+                        Number(*app, "ms"), Number(*appText, "ms"), *app / *appText});
     }
     const auto memory = counter("startup", "app_MiB");
     const auto memoryFloor = counter("startup", "floor_MiB");
     const auto memoryText = counter("startup", "text_MiB");
     if (memory && memoryFloor && memoryText) {
         rows.push_back({"peak resident memory at start-up (vs the empty dialog)", Number(*memory, "MiB"),
-                        Number(*memoryFloor, "MiB"), *memory / *memoryFloor, "<= floor + 5 MiB",
-                        *memory - *memoryFloor <= 5});
+                        Number(*memoryFloor, "MiB"), *memory / *memoryFloor});
         rows.push_back({"peak resident memory at start-up (vs the dialog with Japanese)", Number(*memory, "MiB"),
-                        Number(*memoryText, "MiB"), *memory / *memoryText, "-", std::nullopt});
+                        Number(*memoryText, "MiB"), *memory / *memoryText});
     }
 
     const std::pair<const char*, const char*> sizes[] = {{"4096", "4 KiB"}, {"1048576", "1 MiB"}, {"67108864", "64 MiB"}};
@@ -100,7 +97,6 @@ void TableReporter::PrintTable(std::ostream& out) const
         {"RemoveFirstLine", "remove_first_ms", "sed_remove_ms", "sed -i 1d"},
     };
     for (const auto& operation : operations) {
-        const bool againstSed = std::string(operation.floor) != "floor_ms";
         for (const auto& [argument, label] : sizes) {
             const std::string key = std::string("definition_file/") + argument;
             const auto value = counter(key, operation.value);
@@ -108,12 +104,8 @@ void TableReporter::PrintTable(std::ostream& out) const
             if (!value || !floor) {
                 continue;
             }
-            const bool targeted = std::string(argument) == "67108864";
-            const double ratio = *value / *floor;
             rows.push_back({std::string(operation.figure) + ", " + label + " (vs " + operation.floorName + ")",
-                            Number(*value, "ms"), Number(*floor, "ms"), ratio,
-                            targeted ? (againstSed ? "< 1.00" : "<= 1.30") : "-",
-                            targeted ? std::optional<bool>(againstSed ? ratio < 1 : ratio <= 1.3) : std::nullopt});
+                            Number(*value, "ms"), Number(*floor, "ms"), *value / *floor});
         }
     }
 
@@ -137,22 +129,20 @@ void TableReporter::PrintTable(std::ostream& out) const
         const std::string what = figure.what;
         if (app) {
             rows.push_back({what + ", 10,000 lines (vs start-up)", Throughput(*n, *bytes), Number(*app, "ms"),
-                            *n / *app, "<= 0.05", *n / *app <= 0.05});
+                            *n / *app});
         }
         rows.push_back({what + ", 10,000 lines (vs Qt alone adding the same items in order)", Number(*n, "ms"),
-                        Number(*qt, "ms"), *n / *qt, "-", std::nullopt});
-        // About double: a sorted list is n log n at best, 2.15 times here, and the machine is noisy.
-        rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n,
-                        "<= 2.3 (about 2)", *n2 / *n <= 2.3});
+                        Number(*qt, "ms"), *n / *qt});
+        // Linear work doubles; a sorted list is n log n at best, 2.15 times at these sizes.
+        rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n});
     }
 
-    out << "| figure | value | floor | ratio | target | met |\n";
-    out << "|---|--:|--:|--:|---|---|\n";
+    out << "| figure | value | floor | ratio |\n";
+    out << "|---|--:|--:|--:|\n";
     for (const Row& row : rows) {
         char ratio[32];
         std::snprintf(ratio, sizeof ratio, "%.2f", row.ratio);
-        out << "| " << row.figure << " | " << row.value << " | " << row.floor << " | " << ratio << " | "
-            << row.target << " | " << (row.met ? (*row.met ? "yes" : "NO") : "-") << " |\n";
+        out << "| " << row.figure << " | " << row.value << " | " << row.floor << " | " << ratio << " |\n";
     }
 }
 

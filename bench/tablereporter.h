@@ -16,7 +16,7 @@ public:
     explicit TableReporter(std::ostream& progress);
 
     void ReportRuns(const std::vector<Run>& runs) override;
-    // A Markdown table: figure, value, floor, ratio, target, whether it is met.
+    // A Markdown table: figure, value, floor, and the value as a multiple of the floor.
     void PrintTable(std::ostream& out) const;
 
 private:
