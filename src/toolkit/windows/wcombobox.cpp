@@ -1,0 +1,3 @@
+#include "toolkit/windows/wcombobox.h"
+
+WComboBox::WComboBox() : WItemControl(WControlKind::ComboBox) {}

@@ -1,0 +1,3 @@
+#include "toolkit/windows/wlistbox.h"
+
+WListBox::WListBox() : WItemControl(WControlKind::ListBox) {}
