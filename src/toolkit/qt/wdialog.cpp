@@ -2,7 +2,7 @@
 #include "toolkit/windows/wdialog.h"
 
 #include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/modalrunner.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -39,14 +39,14 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
         return false;
     }
     FormPrivate* d = ToolkitAccess::Form(this);
-    QPointer<QWidget> owner = ToolkitAccess::Widget(parent);
+    const ModalRunner runner(parent);
     const std::vector<QPointer<QWidget>> disabled = DisableOtherWindows(d->widget);
     if (!d->ended) {
         d->widget->show();
         d->widget->activateWindow();
         QEventLoop loop;
         d->loop = &loop;
-        MessageLoops::RunModal(loop);
+        runner.Run(loop);
         d->loop = nullptr;
     }
     for (const QPointer<QWidget>& window : disabled) {
@@ -59,9 +59,6 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
         ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
         // The loop has returned: no event of the dialog is on the stack any more.
         ToolkitAccess::ReleaseForm(this, true);
-    }
-    if (owner && owner->isVisible()) {
-        owner->activateWindow();
     }
     return true;
 }

@@ -2,9 +2,8 @@
 #include "toolkit/windows/wfiledialog.h"
 
 #include "toolkit/files/hostpath.h"
+#include "toolkit/qt/modalrunner.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/windows/messageloops.h"
 
 #include <QApplication>
 #include <QDir>
@@ -106,15 +105,8 @@ bool WFileDialog::Prompt()
         qWarning("WFileDialog::Prompt: no windowing application");
         return false;
     }
-    QWidget* owner = ToolkitAccess::Widget(GetParent());
-    owner = owner ? owner->window() : nullptr;
-    // A dialog inherits its owner's disabled state: a disabled or hidden owner is none.
-    if (owner && (!owner->isVisible() || !owner->isEnabled())) {
-        owner = nullptr;
-    }
-    const QPointer<QWidget> active = QApplication::activeWindow();
-
-    QPointer<QFileDialog> dialog = new QFileDialog(owner);
+    ModalRunner runner(GetParent());
+    QPointer<QFileDialog> dialog = new QFileDialog(runner.Owner());
     // Qt's own dialog, the same on every platform and under the offscreen platform.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
@@ -144,7 +136,7 @@ bool WFileDialog::Prompt()
     QEventLoop loop;
     QObject::connect(dialog, &QFileDialog::finished, &loop, &QEventLoop::quit);
     dialog->show();
-    MessageLoops::RunModal(loop);
+    runner.Run(loop);
 
     bool chosen = false;
     if (dialog) {
@@ -162,9 +154,6 @@ bool WFileDialog::Prompt()
             }
         }
         delete dialog;
-    }
-    if (active) {
-        active->activateWindow();
     }
     return chosen && !settings_->chosen.empty();
 }

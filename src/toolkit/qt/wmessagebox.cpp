@@ -1,9 +1,8 @@
 // Message boxes with Japanese button texts and the platform's answer ids.
 #include "toolkit/windows/wmessagebox.h"
 
+#include "toolkit/qt/modalrunner.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/windows/messageloops.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -108,15 +107,8 @@ int WMessageBox::Show()
     if (specs.empty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return AnswerFailed;
     }
-    QWidget* owner = ToolkitAccess::Widget(owner_);
-    owner = owner ? owner->window() : nullptr;
-    if (owner && (!owner->isVisible() || !owner->isEnabled())) {
-        owner = nullptr;
-    }
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-
-    QPointer<QMessageBox> box = new QMessageBox(owner);
+    ModalRunner runner(owner_);
+    QPointer<QMessageBox> box = new QMessageBox(runner.Owner());
     box->setWindowTitle(QtBridge::ToQString(caption_));
     box->setTextFormat(Qt::PlainText);
     box->setText(ShownText(message_));
@@ -145,7 +137,7 @@ int WMessageBox::Show()
     QEventLoop loop;
     QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box->show();
-    MessageLoops::RunModal(loop);
+    runner.Run(loop);
 
     int answer = AnswerFailed;
     if (box) {
@@ -159,12 +151,6 @@ int WMessageBox::Show()
             }
         }
         delete box;
-    }
-    if (active) {
-        active->activateWindow();
-    }
-    if (focus) {
-        focus->setFocus();
     }
     return answer >= 1 && answer <= 9 ? answer : AnswerFailed;
 }

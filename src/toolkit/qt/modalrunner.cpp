@@ -1,0 +1,31 @@
+#include "toolkit/qt/modalrunner.h"
+
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/windows/messageloops.h"
+
+#include <QApplication>
+
+ModalRunner::ModalRunner(const WWindow* owner)
+    : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget())
+{
+    QWidget* window = ToolkitAccess::Widget(owner);
+    window = window ? window->window() : nullptr;
+    if (window && window->isVisible() && window->isEnabled()) {
+        owner_ = window;
+    }
+}
+
+ModalRunner::~ModalRunner()
+{
+    if (active_) {
+        active_->activateWindow();
+    }
+    if (focus_) {
+        focus_->setFocus();
+    }
+}
+
+bool ModalRunner::Run(QEventLoop& loop) const
+{
+    return MessageLoops::RunModal(loop);
+}
