@@ -17,7 +17,12 @@ constexpr char kLocatorTemplate[] = "[Global]\r\nKorimailiniPlace=";
 
 int Recs::Exists(const WString& path)
 {
-    exists_result = FileRoutines::HasAttributes(path) ? 0 : -1;
+    return Exists(HostFile(path));
+}
+
+int Recs::Exists(const HostFile& file)
+{
+    exists_result = FileRoutines::HasAttributes(file) ? 0 : -1;
     return exists_result;
 }
 
@@ -31,7 +36,7 @@ void Recs::CreateLocatorFile(const WString& path)
     }
 }
 
-bool Recs::MayReplace(const WString& file)
+bool Recs::MayReplace(const HostFile& file)
 {
     if (Exists(file) == 0) {
         // The mode bits decide, not the host's leniency towards the superuser.
@@ -40,7 +45,7 @@ bool Recs::MayReplace(const WString& file)
     return !FileRoutines::IsSymbolicLink(file);
 }
 
-bool Recs::ReadDefinitionFile(const WString& file, std::string& content)
+bool Recs::ReadDefinitionFile(const HostFile& file, std::string& content)
 {
     content.clear();
     file_length = 0;
@@ -54,23 +59,25 @@ bool Recs::ReadDefinitionFile(const WString& file, std::string& content)
     file_length = FileRoutines::Length(file_handle);
     FileRoutines::Close(file_handle);
     file_handle = -1;
-    return file_length >= 0 && SafeFileWriter::ReadAll(file, content);
+    return file_length >= 0 && SafeFileWriter::ReadAllHostFile(file.Name(), content);
 }
 
-bool Recs::InsertFirstLine(const WString& line, const WString& file)
+bool Recs::InsertFirstLine(const WString& line, const WString& path)
 {
+    const HostFile file(path);
     std::string content;
     if (!MayReplace(file) || !ReadDefinitionFile(file, content)) {
         return false;
     }
     line_length = line.GetByteLength();
     content.insert(0, line.Bytes());
-    return SafeFileWriter::Replace(file, content);
+    return SafeFileWriter::ReplaceHostFile(file.Name(), content);
 }
 
 template <class FindLine>
-Recs::RemoveResult Recs::RemoveLine(const WString& file, FindLine find)
+Recs::RemoveResult Recs::RemoveLine(const WString& path, FindLine find)
 {
+    const HostFile file(path);
     // A file that is not there is no file to take a line from, never one to create.
     if (Exists(file) != 0) {
         return RemoveResult::Failed;
@@ -85,7 +92,7 @@ Recs::RemoveResult Recs::RemoveLine(const WString& file, FindLine find)
         return RemoveResult::LineNotFound;
     }
     content.erase(at, lf + 1 - at);
-    return SafeFileWriter::Replace(file, content) ? RemoveResult::Removed : RemoveResult::Failed;
+    return SafeFileWriter::ReplaceHostFile(file.Name(), content) ? RemoveResult::Removed : RemoveResult::Failed;
 }
 
 Recs::RemoveResult Recs::RemoveFirstLine(const WString& file)

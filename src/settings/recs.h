@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/core/wobject.h"
+#include "toolkit/files/hostfile.h"
 #include "toolkit/text/wstring.h"
 
 #include <cstdint>
@@ -60,12 +61,14 @@ public:
     std::int64_t line_length = 0;
 
 private:
+    // Exists for a path already resolved, so that an operation resolves it once.
+    int Exists(const HostFile& file);
     // False when file must not be written: a read-only file, or a symbolic link to nothing,
     // whose target would otherwise be created somewhere the user never named.
-    bool MayReplace(const WString& file);
+    bool MayReplace(const HostFile& file);
     // Reads the whole of file into content, taking its length first; a missing file reads
     // as empty. False when it exists but cannot be read.
-    bool ReadDefinitionFile(const WString& file, std::string& content);
+    bool ReadDefinitionFile(const HostFile& file, std::string& content);
     // Removes the bytes from offset to the next LF, which is included, from file; the
     // offset of the line comes from find, given the file's content (npos: no such line).
     template <class FindLine>

@@ -9,7 +9,12 @@
 
 int FileRoutines::OpenForReading(const WString& name)
 {
-    return HostPath::OpenRegularFile(HostPath::FromWString(name), O_RDONLY, 0);
+    return OpenForReading(HostFile(name));
+}
+
+int FileRoutines::OpenForReading(const HostFile& file)
+{
+    return HostPath::OpenRegularFile(file.Name(), O_RDONLY, 0);
 }
 
 std::int64_t FileRoutines::Length(int handle)
@@ -28,7 +33,12 @@ int FileRoutines::Close(int handle)
 
 int FileRoutines::Exists(const WString& name, int access)
 {
-    const std::string path = HostPath::FromWString(name);
+    return Exists(HostFile(name), access);
+}
+
+int FileRoutines::Exists(const HostFile& file, int access)
+{
+    const char* path = file.CName();
     int how = F_OK;
     if (access & writeAccess) {
         how |= W_OK;
@@ -36,14 +46,14 @@ int FileRoutines::Exists(const WString& name, int access)
     if (access & readAccess) {
         how |= R_OK;
     }
-    if (::access(path.c_str(), how) != 0) {
+    if (::access(path, how) != 0) {
         return -1;
     }
     if (access & writeAccess) {
         // The superuser passes access(W_OK) on any file; a file without any write bit is
         // still read-only to the program.
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        if (::stat(path, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             return -1;
         }
     }
@@ -52,14 +62,24 @@ int FileRoutines::Exists(const WString& name, int access)
 
 bool FileRoutines::HasAttributes(const WString& name)
 {
+    return HasAttributes(HostFile(name));
+}
+
+bool FileRoutines::HasAttributes(const HostFile& file)
+{
     struct stat st {};
-    return ::stat(HostPath::FromWString(name).c_str(), &st) == 0;
+    return ::stat(file.CName(), &st) == 0;
 }
 
 bool FileRoutines::IsSymbolicLink(const WString& name)
 {
+    return IsSymbolicLink(HostFile(name));
+}
+
+bool FileRoutines::IsSymbolicLink(const HostFile& file)
+{
     struct stat st {};
-    return ::lstat(HostPath::FromWString(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return ::lstat(file.CName(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool FileRoutines::IsAbsolute(const WString& name)
@@ -69,5 +89,10 @@ bool FileRoutines::IsAbsolute(const WString& name)
 
 bool FileRoutines::Delete(const WString& name)
 {
-    return ::unlink(HostPath::FromWString(name).c_str()) == 0;
+    return Delete(HostFile(name));
+}
+
+bool FileRoutines::Delete(const HostFile& file)
+{
+    return ::unlink(file.CName()) == 0;
 }

@@ -1,6 +1,8 @@
-// Plain file routines: handles, lengths, existence and deletion by program path.
+// Plain file routines: handles, lengths, existence and deletion by program path, or by a
+// path resolved once for several of them.
 #pragma once
 
+#include "toolkit/files/hostfile.h"
 #include "toolkit/text/wstring.h"
 
 #include <cstdint>
@@ -15,6 +17,7 @@ public:
 
     // Opens a regular file for reading; the handle, or -1 on failure (a directory included).
     static int OpenForReading(const WString& name);
+    static int OpenForReading(const HostFile& file);
     // Length in bytes of the file behind an open handle, -1 for a bad handle.
     static std::int64_t Length(int handle);
     // Closes a handle: 0, or -1 when it was not open.
@@ -23,14 +26,18 @@ public:
     // 0 when the path exists and grants the requested access, -1 otherwise. A file that no
     // one may write counts as read-only even for a user the host would let write it.
     static int Exists(const WString& name, int access = existence);
+    static int Exists(const HostFile& file, int access = existence);
     // True when the path names a file or a directory (the attributes can be read); a
     // symbolic link is followed, so a dangling one names nothing.
     static bool HasAttributes(const WString& name);
+    static bool HasAttributes(const HostFile& file);
     // True when the path itself is a symbolic link, whether or not it leads anywhere.
     static bool IsSymbolicLink(const WString& name);
+    static bool IsSymbolicLink(const HostFile& file);
 
     // Deletes a file (never a directory); true on success.
     static bool Delete(const WString& name);
+    static bool Delete(const HostFile& file);
     // True when name names the same host file whatever the working directory is.
     static bool IsAbsolute(const WString& name);
 };
