@@ -6,9 +6,6 @@
 #include "support/guitest.h"
 #include "support/tempfolder.h"
 
-#include <QComboBox>
-#include <QTimer>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,9 +31,9 @@ protected:
 TEST_F(ApplicationTest, RunsUntilTheMainFormIsClosedAndEndsWithStatusZero)
 {
     bool formWasUp = false;
-    QTimer::singleShot(0, [&] {
+    const guitest::Later closing([&] {
         formWasUp = main_form != nullptr && main_form->IsVisible();
-        guitest::PressButton(guitest::FindControl(guitest::WidgetOf(*main_form), "cb_6"));
+        guitest::PressButton(guitest::FindControl(guitest::WindowOf(*main_form), "cb_6"));
     });
     ApplicationClass application(ProgramFolder());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);
@@ -48,11 +45,11 @@ TEST_F(ApplicationTest, QuittingInTheIniDialogEndsWithStatusZeroBeforeTheFormIsU
 {
     std::filesystem::remove(folder.Host("mokxxx.ini"));
     bool timerRan = false;
-    QObject timerOwner;  // takes a timer that never ran with it when the test ends
-    guitest::ActOnNextDialog([&](QWidget* dialog) {
+    std::unique_ptr<guitest::Later> later;  // a timer that never ran goes with it when the test ends
+    guitest::ActOnNextDialog([&](guitest::Handle dialog) {
         guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
         // Anything the main form's loop would do after start-up never happens.
-        QTimer::singleShot(0, &timerOwner, [&] { timerRan = true; });
+        later = std::make_unique<guitest::Later>([&] { timerRan = true; });
     });
     ApplicationClass application(ProgramFolder());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);

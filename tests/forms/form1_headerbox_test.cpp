@@ -4,8 +4,6 @@
 
 #include "toolkit/windows/wmessagebox.h"
 
-#include <QListWidget>
-
 namespace {
 
 using guitest::Utf8;
@@ -16,7 +14,7 @@ class HeaderBoxTest : public MainFormTest {
 protected:
     bool Drop(const std::string& name)
     {
-        return guitest::DropFiles(Control("combo_1"), {QString::fromStdString(folder.Host(name))});
+        return guitest::DropFiles(Control("combo_1"), {folder.Host(name)});
     }
 };
 
@@ -80,13 +78,13 @@ TEST_F(HeaderBoxTest, TheSendTemplateFitsOnlyToSubjectAndCc)
 {
     Open();
     Press("checkbox_2");
-    Type("textb_4", QStringLiteral("/x/new.cmp"));
+    Type("textb_4", "/x/new.cmp");
     PickHeader("FROM:");
     LeaveHeaderBox();
     EXPECT_FALSE(form->checkbox_2->IsEnabled());
     EXPECT_FALSE(form->checkbox_2->IsChecked());
-    EXPECT_FALSE(Control("textb_4")->isEnabled());
-    EXPECT_FALSE(Control("cb_3")->isEnabled());
+    EXPECT_FALSE(Enabled("textb_4"));
+    EXPECT_FALSE(Enabled("cb_3"));
     EXPECT_EQ(form->textb_4->GetText(), WString(""));
 
     for (const char* header : {"TO:", "SUBJECT:", "CC:"}) {
@@ -105,9 +103,9 @@ TEST_F(HeaderBoxTest, AfterASendRegistrationTheSendRowStaysClosed)
     folder.Write("kori/new.cmp", "");
     Open();
     PickHeader("TO:");
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     Press("checkbox_2");
-    Type("textb_4", QString::fromStdString(Kori("new.cmp")));
+    Type("textb_4", Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
     ASSERT_EQ(form->send_registered, 1);
@@ -122,12 +120,12 @@ TEST_F(HeaderBoxTest, TickingARowOpensItAndUntickingEmptiesIt)
 {
     Open();
     Press("checkbox_3");
-    EXPECT_TRUE(Control("textb_5")->isEnabled());
-    EXPECT_TRUE(Control("cb_4")->isEnabled());
-    Type("textb_5", QStringLiteral("/x/re.cmp"));
+    EXPECT_TRUE(Enabled("textb_5"));
+    EXPECT_TRUE(Enabled("cb_4"));
+    Type("textb_5", "/x/re.cmp");
     Press("checkbox_3");
-    EXPECT_FALSE(Control("textb_5")->isEnabled());
-    EXPECT_FALSE(Control("cb_4")->isEnabled());
+    EXPECT_FALSE(Enabled("textb_5"));
+    EXPECT_FALSE(Enabled("cb_4"));
     EXPECT_EQ(form->textb_5->GetText(), WString(""));
 }
 
@@ -136,25 +134,25 @@ TEST_F(HeaderBoxTest, ClearOpensEveryRowAgainButKeepsTheRegistrations)
     folder.Write("kori/box.fld", "");
     Open();
     PickHeader("FROM:");
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     Press("checkbox_1");
-    Type("textb_3", QString::fromStdString(Kori("box.fld")));
+    Type("textb_3", Kori("box.fld"));
     Press("checkbox_4");
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
     Press("cb_7");
     for (const char* name : {"textb_1", "textb_3", "textb_6"}) {
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(name))->text(), QString()) << name;
+        EXPECT_EQ(guitest::ShownText(Control(name)), "") << name;
     }
     for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5"}) {
-        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+        EXPECT_FALSE(Enabled(name)) << name;
     }
     EXPECT_TRUE(form->checkbox_1->IsEnabled());
     EXPECT_FALSE(form->checkbox_2->IsEnabled()) << "FROM: takes no send template";
     EXPECT_TRUE(form->checkbox_3->IsEnabled());
     EXPECT_FALSE(form->checkbox_1->IsChecked());
     EXPECT_FALSE(form->checkbox_4->IsChecked());
-    EXPECT_TRUE(Control("cb_8")->isEnabled()) << "the registration can still be taken back";
+    EXPECT_TRUE(Enabled("cb_8")) << "the registration can still be taken back";
     EXPECT_STREQ(form->registered_text[1].GetText(), "x");
     EXPECT_EQ(form->combo_1->GetItemText(form->combo_1->GetSelected()), WString("FROM:"));
 }
@@ -163,9 +161,8 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
 {
     Open();
     // Move "BCC:" out of the select list in the editor and save.
-    guitest::ActOnNextDialog([](QWidget* dialog) {
-        auto* selectList = qobject_cast<QListWidget*>(guitest::FindControl(dialog, "lb_2"));
-        guitest::PickItem(selectList, 0);  // BCC:, first in sorted order
+    guitest::ActOnNextDialog([](guitest::Handle dialog) {
+        guitest::PickItem(guitest::FindControl(dialog, "lb_2"), 0);  // BCC:, first in sorted order
         guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
         guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
     });
@@ -178,9 +175,8 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
     std::filesystem::remove(folder.Host("noselect.rdf"));
     std::filesystem::create_directory(folder.Host("noselect.rdf"));
     const auto failure = std::make_shared<std::shared_ptr<const guitest::MessageBoxSeen>>();
-    guitest::ActOnNextDialog([failure](QWidget* dialog) {
-        auto* selectList = qobject_cast<QListWidget*>(guitest::FindControl(dialog, "lb_2"));
-        guitest::PickItem(selectList, 0);  // CC:
+    guitest::ActOnNextDialog([failure](guitest::Handle dialog) {
+        guitest::PickItem(guitest::FindControl(dialog, "lb_2"), 0);  // CC:
         guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
         *failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
         guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
@@ -195,7 +191,7 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
 
     // Cancelled: nothing refilled.
     folder.Write("select.rdf", "ZZ:\r\n");
-    guitest::ActOnNextDialog([](QWidget* dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_4")); });
+    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_4")); });
     Press("cb_12");
     EXPECT_EQ(HeaderItems().size(), 4u);
 }

@@ -15,14 +15,14 @@ protected:
     // Presses target 1's "検索" and answers the file dialog with a host path.
     void Browse(const std::string& hostPath)
     {
-        const auto seen = guitest::ChooseFileInNextDialog(QString::fromStdString(hostPath));
+        const auto seen = guitest::ChooseFileInNextDialog(hostPath);
         Press("cb_2");
         EXPECT_TRUE(seen->shown);
     }
 
     bool Drop(const std::string& name)
     {
-        return guitest::DropFiles(Control("combo_1"), {QString::fromStdString(folder.Host(name))});
+        return guitest::DropFiles(Control("combo_1"), {folder.Host(name)});
     }
 
     std::vector<std::string> Values()
@@ -45,7 +45,7 @@ TEST_F(HostBytesTest, AChosenFileWithAWaveDashIsTheFileRegistered)
     Browse(Kori(Utf8(u8"x\u301Cy.fld")));
     const std::string path = folder.Path() + "/kori/x\x81\x60y.fld";
     EXPECT_EQ(form->textb_3->GetText().Bytes(), path);
-    Type("textb_1", QStringLiteral("abc"));
+    Type("textb_1", "abc");
 
     const auto confirm = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
@@ -59,8 +59,8 @@ TEST_F(HostBytesTest, AChosenFileCodePage932CannotNameIsRefusedNotItsNeighbour)
     folder.Write(Utf8(u8"kori/a\U0001F600.fld"), "");
     Open();
     Press("checkbox_1");
-    Type("textb_3", QStringLiteral("before.fld"));
-    const auto dialog = guitest::ChooseFileInNextDialog(QString::fromStdString(Kori(Utf8(u8"a\U0001F600.fld"))));
+    Type("textb_3", "before.fld");
+    const auto dialog = guitest::ChooseFileInNextDialog(Kori(Utf8(u8"a\U0001F600.fld")));
     const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
     Press("cb_2");
     EXPECT_TRUE(dialog->shown);
@@ -115,7 +115,7 @@ TEST_F(HostBytesTest, AControlCharacterInTheRuleIsRefusedBeforeAnyQuestion)
     folder.Write("kori/folders.def", "/^TO:.*old/ x.fld\r\n");
     Open();
     Press("checkbox_1");
-    Type("textb_3", QString::fromStdString(Kori("box.fld")));
+    Type("textb_3", Kori("box.fld"));
     const struct {
         const char* text;
         const char* code;

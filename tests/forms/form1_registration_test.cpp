@@ -33,7 +33,7 @@ protected:
         const std::string check = "checkbox_" + std::to_string(n);
         const std::string box = "textb_" + std::to_string(n + 2);
         Press(check.c_str());
-        Type(box.c_str(), QString::fromStdString(path));
+        Type(box.c_str(), path);
     }
 
     std::shared_ptr<const guitest::MessageBoxSeen> ExpectRefusal(const char8_t* text, unsigned icon = 0x10)
@@ -68,16 +68,16 @@ protected:
 TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
 {
     std::filesystem::remove(folder.Host("mokxxx.ini"));
-    guitest::ActOnNextDialog([](QWidget* dialog) {
+    guitest::ActOnNextDialog([](guitest::Handle dialog) {
         guitest::CancelNextFileDialog();
         guitest::PressButton(guitest::FindControl(dialog, "cb_1"));  // 検索 makes the locator file
-        dialog->close();
+        guitest::Close(dialog);
     });
     Open();
     EXPECT_TRUE(form->ini_path.IsEmpty());
     const std::vector<std::string> workingFolder = NamesIn(".");
     PickHeader("SUBJECT:");
-    Type("textb_1", QStringLiteral("abc"));
+    Type("textb_1", "abc");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(3, Kori("re.cmp"));
     ExpectRefusal(u8"KORIMAIL.iniの位置が設定されていません。\n次回の起動時に位置をお尋ねします。");
@@ -94,7 +94,7 @@ TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
     folder.Write("kori/reply.def", "/^FROM:.*\x95\x5C/  C:\\kori\\old.cmp\r\n");  // 表
     Open();
     PickHeader("SUBJECT:");
-    Type("textb_1", QStringLiteral("a.b"));
+    Type("textb_1", "a.b");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(3, Kori("re.cmp"));
 
@@ -116,12 +116,12 @@ TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
 
     // Registered rows are closed, their marks and paths kept, their delete buttons open.
     for (const char* name : {"checkbox_1", "textb_3", "cb_2", "checkbox_3", "textb_5", "cb_4"}) {
-        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+        EXPECT_FALSE(Enabled(name)) << name;
     }
     EXPECT_TRUE(form->checkbox_1->IsChecked());
-    EXPECT_TRUE(Control("cb_8")->isEnabled());
-    EXPECT_TRUE(Control("cb_10")->isEnabled());
-    EXPECT_FALSE(Control("cb_9")->isEnabled());
+    EXPECT_TRUE(Enabled("cb_8"));
+    EXPECT_TRUE(Enabled("cb_10"));
+    EXPECT_FALSE(Enabled("cb_9"));
     EXPECT_STREQ(form->registered_text[1].GetText(), "a.b");
     EXPECT_STREQ(form->registered_definition_file[3].GetText(), Kori("reply.def").c_str());
     EXPECT_EQ(form->send_registered, 0);
@@ -135,7 +135,7 @@ TEST_F(RegistrationTest, OnlyYesWrites)
 {
     Open();
     PickHeader("TO:");
-    Type("textb_1", QStringLiteral("boss"));
+    Type("textb_1", "boss");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(2, Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
@@ -143,7 +143,7 @@ TEST_F(RegistrationTest, OnlyYesWrites)
     Press("cb_1");
     EXPECT_FALSE(folder.Exists("kori/folders.def"));
     EXPECT_EQ(folder.Read("kori/send.def"), "/^TO:.*boss/  " + Kori("new.cmp") + "\r\n");
-    EXPECT_TRUE(Control("checkbox_1")->isEnabled()) << "target 1 stays open";
+    EXPECT_TRUE(Enabled("checkbox_1")) << "target 1 stays open";
     EXPECT_EQ(form->send_registered, 1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
     folder.Write("kori/box.FLD", "");
     folder.Write("kori/noext", "");
     Open();
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     const struct {
         int target;
         std::string path;
@@ -176,11 +176,11 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
 TEST_F(RegistrationTest, AClosedTargetsFileIsCheckedAgainOnEveryPress)
 {
     Open();
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     ChooseTarget(1, Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
-    ASSERT_FALSE(Control("checkbox_1")->isEnabled());
+    ASSERT_FALSE(Enabled("checkbox_1"));
     std::filesystem::remove(Kori("box.fld"));
     ExpectRefusal(u8"このファイルは存在しません。\n実在ファイルを選び直して下さい。");
     Press("cb_1");
@@ -196,8 +196,8 @@ TEST_F(RegistrationTest, EmptyContainedTextIsRefusedBeforeAnythingElse)
     Press("cb_1");
     CheckRefusals();
     // Blanks are text.
-    Type("textb_1", QStringLiteral(" "));
-    Type("textb_3", QString::fromStdString(Kori("box.fld")));
+    Type("textb_1", " ");
+    Type("textb_3", Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^.* / " + Kori("box.fld") + "\r\n");
@@ -210,7 +210,7 @@ TEST_F(RegistrationTest, DefinitionFileSettingsOfTheIniFile)
     std::filesystem::create_directory(folder.Host("kori/sub"));
     Open();
     PickHeader("CC:");
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(2, Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
@@ -226,14 +226,14 @@ TEST_F(RegistrationTest, JapaneseTextIsWrittenAsCodePage932AndWhatItCannotHoldIs
     PickHeader("SUBJECT:");
     ChooseTarget(1, Kori("box.fld"));
     // An input method's 〜 is WAVE DASH, which code page 932 holds as 0x81 0x60.
-    Type("textb_1", QStringLiteral("会議\u301C"));
+    Type("textb_1", guitest::Utf8(u8"会議\u301C"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");
 
     Press("cb_7");  // クリア opens the row again
     ChooseTarget(1, Kori("box.fld"));
-    Type("textb_1", QStringLiteral("a\U0001F600"));
+    Type("textb_1", guitest::Utf8(u8"a\U0001F600"));
     ExpectRefusal(u8"「含まれる文字」に、シフトJISで書けない文字 (U+1F600) があります。\n別の文字に直して下さい。");
     Press("cb_1");
     CheckRefusals();
@@ -245,7 +245,7 @@ TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
     folder.Write("kori/plain", "x");
     folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\nFolderDefFile=" + Kori("plain/folders.def") + "\r\n");
     Open();
-    Type("textb_1", QStringLiteral("x"));
+    Type("textb_1", "x");
     ChooseTarget(1, Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
@@ -254,8 +254,8 @@ TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
     EXPECT_NE(failure->text.find(Kori("plain/folders.def")), std::string::npos) << failure->text;
     EXPECT_EQ(failure->icon, 0x10u);
     EXPECT_EQ(folder.Read("kori/plain"), "x");
-    EXPECT_TRUE(Control("checkbox_1")->isEnabled());
-    EXPECT_FALSE(Control("cb_8")->isEnabled());
+    EXPECT_TRUE(Enabled("checkbox_1"));
+    EXPECT_FALSE(Enabled("cb_8"));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
 }
 

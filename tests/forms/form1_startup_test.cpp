@@ -8,10 +8,10 @@ namespace {
 TEST_F(MainFormTest, StartsWithTheTargetRowsClosedAndTheHeaderListSorted)
 {
     Open();
-    EXPECT_EQ(guitest::WidgetOf(*form)->windowTitle(), QStringLiteral("Mok1.19-Korimail Easy Filter"));
+    EXPECT_EQ(guitest::ShownText(guitest::WindowOf(*form)), "Mok1.19-Korimail Easy Filter");
     for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5", "cb_8", "cb_9",
                              "cb_10", "cb_11"}) {
-        EXPECT_FALSE(Control(name)->isEnabled()) << name;
+        EXPECT_FALSE(Enabled(name)) << name;
     }
     for (WCheckBox* box : {form->checkbox_1, form->checkbox_2, form->checkbox_3, form->checkbox_4}) {
         EXPECT_TRUE(box->IsEnabled()) << box->GetName().GetText();
@@ -23,9 +23,9 @@ TEST_F(MainFormTest, StartsWithTheTargetRowsClosedAndTheHeaderListSorted)
     EXPECT_EQ(folder.Read("noselect.rdf").size(), 150u);
     EXPECT_STREQ(form->ini_path.GetText(), IniPath().c_str());
 
-    QWidget* hidden = Control("combo_2");
-    EXPECT_FALSE(hidden->isVisible());
-    EXPECT_EQ(hidden->focusPolicy() & Qt::TabFocus, 0);
+    const guitest::Handle hidden = Control("combo_2");
+    EXPECT_FALSE(guitest::IsVisible(hidden));
+    EXPECT_FALSE(guitest::TakesTabFocus(hidden));
 }
 
 TEST_F(MainFormTest, OnlyTheHeaderBoxTakesDroppedFiles)
@@ -33,10 +33,10 @@ TEST_F(MainFormTest, OnlyTheHeaderBoxTakesDroppedFiles)
     folder.Write("mail.txt", "To: a\r\n");
     Open();
     for (const char* name : {"textb_1", "textb_3", "label_2", "cb_1", "checkbox_5", "label_3"}) {
-        EXPECT_FALSE(guitest::DropFiles(Control(name), {QString::fromStdString(folder.Host("mail.txt"))})) << name;
+        EXPECT_FALSE(guitest::DropFiles(Control(name), {folder.Host("mail.txt")})) << name;
     }
     EXPECT_EQ(form->mail_headers_loaded, 0);
-    EXPECT_TRUE(guitest::DropFiles(Control("combo_1"), {QString::fromStdString(folder.Host("mail.txt"))}));
+    EXPECT_TRUE(guitest::DropFiles(Control("combo_1"), {folder.Host("mail.txt")}));
     EXPECT_EQ(HeaderItems(), std::vector<std::string>{"TO:"});
 }
 
@@ -51,10 +51,10 @@ TEST_F(MainFormTest, AnExistingFolderCountsAsTheIniFile)
 TEST_F(MainFormTest, AMissingLocatorAsksForTheIniFileFirst)
 {
     std::filesystem::remove(folder.Host("mokxxx.ini"));
-    const auto seen = guitest::ActOnNextDialog([&](QWidget* dialog) {
+    const auto seen = guitest::ActOnNextDialog([&](guitest::Handle dialog) {
         // The main form is still being made and cannot be used yet.
-        auto* edit = dialog->findChild<QLineEdit*>("textb_1");
-        guitest::TypeText(edit, QString::fromStdString(IniPath()));
+        const guitest::Handle edit = guitest::FindControl(dialog, "textb_1");
+        guitest::TypeText(edit, IniPath());
         guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
     });
     Open();
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, ClosingTheIniDialogGoesOnWithWhatTheLocatorSays)
         if (c.locator) {
             folder.Write("mokxxx.ini", std::string("[Global]\r\nKorimailiniPlace=") + c.expectedIniPath + "\r\n");
         }
-        const auto seen = guitest::ActOnNextDialog([](QWidget* dialog) { dialog->close(); });
+        const auto seen = guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::Close(dialog); });
         Open();
         EXPECT_TRUE(seen->shown) << c.what;
         EXPECT_STREQ(form->ini_path.GetText(), c.expectedIniPath) << c.what;
@@ -91,7 +91,7 @@ TEST_F(MainFormTest, ClosingTheIniDialogGoesOnWithWhatTheLocatorSays)
 TEST_F(MainFormTest, QuittingTheIniDialogEndsTheProgramBeforeTheFormIsUsable)
 {
     std::filesystem::remove(folder.Host("kori/KORIMAIL.ini"));
-    guitest::ActOnNextDialog([](QWidget* dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_3")); });
+    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_3")); });
     Open();
     // The quit request is pending: the program's loop returns at once, with the dialog's code.
     EXPECT_EQ(GetApplication()->RunMessageLoop(), 1);
@@ -102,7 +102,7 @@ TEST_F(MainFormTest, QuitButtonAndCloseBoxCloseTheFormAndEndTheLoop)
     for (const char* how : {"終了", "close box"}) {
         Open();
         if (std::string(how) == "close box") {
-            guitest::WidgetOf(*form)->close();
+            guitest::Close(guitest::WindowOf(*form));
         } else {
             Press("cb_6");
         }

@@ -22,9 +22,9 @@ protected:
     // Registers target n with the path and contained text "x", answering Yes.
     void Register(int n, const std::string& path)
     {
-        Type("textb_1", QStringLiteral("x"));
+        Type("textb_1", "x");
         Press(("checkbox_" + std::to_string(n)).c_str());
-        Type(("textb_" + std::to_string(n + 2)).c_str(), QString::fromStdString(path));
+        Type(("textb_" + std::to_string(n + 2)).c_str(), path);
         guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
         Press("cb_1");
     }
@@ -46,18 +46,18 @@ TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
     };
     for (const auto& c : cases) {
         Press(c.check);
-        const auto seen = guitest::ChooseFileInNextDialog(QString::fromStdString(c.chosen));
+        const auto seen = guitest::ChooseFileInNextDialog(c.chosen);
         Press(c.browse);
         ASSERT_TRUE(seen->shown) << c.browse;
         EXPECT_EQ(seen->filters, std::vector<std::string>{Utf8(c.filter)}) << c.browse;
         EXPECT_EQ(seen->title, Utf8(u8"ファイル選択"));
         EXPECT_EQ(seen->acceptButton, Utf8(u8"選択"));
-        EXPECT_EQ(seen->directory, QString::fromStdString(folder.Host("kori"))) << "the INI file's folder";
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(c.box))->text(), QString::fromStdString(c.chosen)) << c.browse;
+        EXPECT_EQ(seen->directory, folder.Host("kori")) << "the INI file's folder";
+        EXPECT_EQ(guitest::ShownText(Control(c.box)), c.chosen) << c.browse;
     }
 
     // Cancelled: the path box keeps what it had.
-    Type("textb_3", QStringLiteral("typed.fld"));
+    Type("textb_3", "typed.fld");
     guitest::CancelNextFileDialog();
     Press("cb_2");
     EXPECT_EQ(form->textb_3->GetText(), WString("typed.fld"));
@@ -83,7 +83,7 @@ TEST_F(TargetFilesTest, DeleteWithYesRestoresTheFileAndOpensTheRow)
     EXPECT_TRUE(form->checkbox_1->IsEnabled());
     EXPECT_FALSE(form->checkbox_1->IsChecked());
     EXPECT_EQ(form->textb_3->GetText(), WString(""));
-    EXPECT_FALSE(Control("cb_8")->isEnabled());
+    EXPECT_FALSE(Enabled("cb_8"));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
 }
 
@@ -122,7 +122,7 @@ TEST_F(TargetFilesTest, AFileThatCannotBeRewrittenKeepsTheRegistration)
     Press("cb_8");
     EXPECT_NE(failure->text.find(Kori("folders.def")), std::string::npos) << failure->text;
     EXPECT_FALSE(folder.Exists("kori/folders.def")) << "nothing is created";
-    EXPECT_TRUE(Control("cb_8")->isEnabled()) << "the user can try again";
+    EXPECT_TRUE(Enabled("cb_8")) << "the user can try again";
     EXPECT_STREQ(form->registered_text[1].GetText(), "x");
 }
 

@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QLineEdit>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,7 +20,7 @@ using formtest::ExpectRefusal;
 using formtest::Items;
 using guitest::PickItem;
 using guitest::PressButton;
-using guitest::WidgetOf;
+using guitest::WindowOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Lines = std::vector<std::string>;
@@ -75,16 +73,16 @@ protected:
     // Shows the editor modally, act being what the user does; returns the dialog's result.
     int Run(std::function<void()> act)
     {
-        const auto seen = guitest::ActOnNextDialog([act](QWidget*) { act(); });
+        const auto seen = guitest::ActOnNextDialog([act](guitest::Handle) { act(); });
         EXPECT_TRUE(form.LoadWindow(nullptr, WResourceID("ID_Form2")));
         EXPECT_EQ(seen->caption, guitest::Utf8(u8"ヘッダの選択・追加・削除"));
         EXPECT_FALSE(form.HasWindow());
         return form.GetResult();
     }
 
-    void Press(WCommandButton* button) const { PressButton(WidgetOf(*button)); }
-    void Pick(WListBox* list, int index) const { PickItem(WidgetOf(*list), index); }
-    void Type(const QString& text) const { guitest::TypeText(WidgetOf(*form.textb_1), text); }
+    void Press(WCommandButton* button) const { PressButton(WindowOf(*button)); }
+    void Pick(WListBox* list, int index) const { PickItem(WindowOf(*list), index); }
+    void Type(const std::string& text) const { guitest::TypeText(WindowOf(*form.textb_1), text); }
     // Answers the box that pressing button brings up.
     std::shared_ptr<const guitest::MessageBoxSeen> PressAndAnswer(WCommandButton* button, int answer) const
     {
@@ -232,7 +230,7 @@ TEST_P(Form2AddTest, AddsToTheSelectList)
     const AddCase& c = GetParam();
     Files("SUBJECT:\r\nTO:\r\n", "DATE:\r\n");
     Run([&] {
-        Type(QString::fromUtf8(c.typed));
+        Type(c.typed);
         const auto box = guitest::AnswerNextMessageBox(c.answer ? c.answer : WMessageBox::AnswerOK);
         Press(form.cb_5);
         if (c.answer) {
@@ -247,7 +245,7 @@ TEST_P(Form2AddTest, AddsToTheSelectList)
         }
         EXPECT_EQ(Items(form.lb_2), selectAfter);
         EXPECT_THAT(Items(form.lb_1), ElementsAre("DATE:"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(*form.textb_1))->text(), QString::fromUtf8(c.textAfter));
+        EXPECT_EQ(guitest::ShownText(WindowOf(*form.textb_1)), c.textAfter);
         Press(form.cb_4);
     });
     EXPECT_EQ(File("select.rdf"), "SUBJECT:\r\nTO:\r\n");
@@ -313,7 +311,7 @@ TEST_F(Form2Test, SaveRefusesAnEmptySelectList)
         EXPECT_THAT(Items(form.lb_2), IsEmpty());
         const auto box = PressAndAnswer(form.cb_3, WMessageBox::AnswerOK);
         ExpectRefusal(*box, form.message_box, WString(kEmptySelectList));
-        EXPECT_TRUE(WidgetOf(form)->isVisible());
+        EXPECT_TRUE(guitest::IsVisible(WindowOf(form)));
         EXPECT_EQ(File("select.rdf"), "");
         EXPECT_EQ(File("noselect.rdf"), "SENDER:\r\nDATE:\r\n");
 
@@ -338,7 +336,7 @@ TEST_F(Form2Test, UnwritableListFileKeepsTheDialog)
         ExpectRefusal(*box, form.message_box,
                       WString(u8"ヘッダの一覧を保存できませんでした。\r\n") +
                           WString::FromBytes(Cp932Of(folder.Host("noselect.rdf"))));
-        EXPECT_TRUE(WidgetOf(form)->isVisible());
+        EXPECT_TRUE(guitest::IsVisible(WindowOf(form)));
         EXPECT_THAT(Items(form.lb_1), ElementsAre("FROM:"));
         Press(form.cb_4);
     });
@@ -366,24 +364,24 @@ TEST_P(Form2EndingTest, OnlySavingWrites)
     const int result = Run([&] {
         Pick(form.lb_1, 0);
         Press(form.cb_1);
-        Type(QStringLiteral("x-mailer"));
+        Type("x-mailer");
         PressAndAnswer(form.cb_5, WMessageBox::AnswerYes);
-        QWidget* textBox = WidgetOf(*form.textb_1);
+        const guitest::Handle textBox = WindowOf(*form.textb_1);
         switch (ending) {
         case Ending::SaveButton:
             Press(form.cb_3);
             break;
         case Ending::Enter:
-            guitest::PressKey(textBox, Qt::Key_Return);
+            guitest::PressKey(textBox, guitest::Key::Return);
             break;
         case Ending::CancelButton:
             Press(form.cb_4);
             break;
         case Ending::Escape:
-            guitest::PressKey(textBox, Qt::Key_Escape);
+            guitest::PressKey(textBox, guitest::Key::Escape);
             break;
         case Ending::CloseBox:
-            WidgetOf(form)->close();
+            guitest::Close(WindowOf(form));
             break;
         }
     });

@@ -9,9 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QLineEdit>
-#include <QTimer>
-
 #include <filesystem>
 #include <functional>
 
@@ -21,30 +18,25 @@ using formtest::Cp932Of;
 using formtest::ExpectRefusal;
 using guitest::PressButton;
 using guitest::TypeText;
-using guitest::WidgetOf;
+using guitest::WindowOf;
 
 // The locator file's creation template: no value and no line end after the equals sign.
 const std::string kTemplate = "[Global]\r\nKorimailiniPlace=";
 const char8_t kInvalidLocation[] = u8"ファイルが実在しない、\r\n又はファイル名が不適切です。\r\nやり直して下さい。";
-
-QString Q(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 class Form3Test : public ::testing::Test {
 protected:
     // Shows the dialog modally; act is what the user does while it is up.
     std::shared_ptr<const guitest::DialogSeen> Run(std::function<void()> act)
     {
-        const auto seen = guitest::ActOnNextDialog([act](QWidget*) { act(); });
+        const auto seen = guitest::ActOnNextDialog([act](guitest::Handle) { act(); });
         EXPECT_TRUE(form.LoadWindow(nullptr, WResourceID("ID_Form3")));
         EXPECT_FALSE(form.HasWindow());
         return seen;
     }
 
-    QWidget* TextBox() const { return WidgetOf(*form.textb_1); }
-    void CloseBox() const { WidgetOf(form)->close(); }
+    guitest::Handle TextBox() const { return WindowOf(*form.textb_1); }
+    void CloseBox() const { guitest::Close(WindowOf(form)); }
     std::string Locator() const { return folder.Read("mokxxx.ini"); }
 
     TempFolder folder;
@@ -79,16 +71,16 @@ TEST_P(Form3AcceptanceTest, DecideChecksThePath)
     const std::string typed = c.typed ? folder.Host(c.typed) : "";
     std::shared_ptr<const guitest::MessageBoxSeen> box;
     Run([&] {
-        TypeText(TextBox(), Q(typed));
+        TypeText(TextBox(), typed);
         if (!c.accepted) {
             box = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
         }
-        PressButton(WidgetOf(*form.cb_2));
+        PressButton(WindowOf(*form.cb_2));
         if (!c.accepted) {
             ExpectRefusal(*box, form.message_box, WString(kInvalidLocation));
             EXPECT_EQ(box->owner, guitest::Utf8(u8"KORIMAIL.iniファイルの位置認識"));
             EXPECT_TRUE(form.textb_1->GetText().IsEmpty());
-            EXPECT_TRUE(WidgetOf(form)->isVisible());
+            EXPECT_TRUE(guitest::IsVisible(WindowOf(form)));
             CloseBox();
         }
     });
@@ -122,8 +114,8 @@ TEST_F(Form3Test, SavedValueIsTheTypedPathByteForByte)
     folder.Write("mokxxx.ini", kTemplate);
     const std::string typed = folder.Host("表示ソフト/Korimail.ini");
     Run([&] {
-        TypeText(TextBox(), Q(typed));
-        PressButton(WidgetOf(*form.cb_2));
+        TypeText(TextBox(), typed);
+        PressButton(WindowOf(*form.cb_2));
     });
     EXPECT_EQ(Locator(), kTemplate + Cp932Of(typed) + "\r\n");
     EXPECT_EQ(ReadIniLocation(formtest::ProgramDirectory(folder) + "mokxxx.ini").Bytes(), Cp932Of(typed));
@@ -132,9 +124,9 @@ TEST_F(Form3Test, SavedValueIsTheTypedPathByteForByte)
 TEST_F(Form3Test, BrowsingAndCancellingLeavesTheTemplateAndTheText)
 {
     Run([&] {
-        TypeText(TextBox(), QStringLiteral("typed"));
+        TypeText(TextBox(), "typed");
         const auto dialog = guitest::CancelNextFileDialog();
-        PressButton(WidgetOf(*form.cb_1));
+        PressButton(WindowOf(*form.cb_1));
         EXPECT_EQ(dialog->title, guitest::Utf8(u8"ファイル選択"));
         EXPECT_EQ(dialog->acceptButton, guitest::Utf8(u8"選択"));
         EXPECT_THAT(dialog->filters, ::testing::ElementsAre(guitest::Utf8(u8"iniファイル(*.ini)")));
@@ -150,11 +142,11 @@ TEST_F(Form3Test, ChosenFileFillsTheTextBoxAndDecideRemembersIt)
     folder.Write("KORIMAIL.ini", "");
     const std::string chosen = folder.Host("KORIMAIL.ini");
     Run([&] {
-        guitest::ChooseFileInNextDialog(Q(chosen));
-        PressButton(WidgetOf(*form.cb_1));
+        guitest::ChooseFileInNextDialog(chosen);
+        PressButton(WindowOf(*form.cb_1));
         EXPECT_EQ(form.textb_1->GetText().Bytes(), Cp932Of(chosen));
         EXPECT_EQ(Locator(), kTemplate) << "browsing made the template";
-        PressButton(WidgetOf(*form.cb_2));
+        PressButton(WindowOf(*form.cb_2));
     });
     EXPECT_EQ(Locator(), kTemplate + Cp932Of(chosen) + "\r\n");
 }
@@ -174,19 +166,16 @@ TEST_P(Form3QuitTest, QuitRequestsCodeOne)
     WExeApplication application;
     folder.Write("KORIMAIL.ini", "");
     Run([&] {
-        TypeText(TextBox(), Q(folder.Host("KORIMAIL.ini")));
+        TypeText(TextBox(), folder.Host("KORIMAIL.ini"));
         if (GetParam() == QuitBy::Button) {
-            PressButton(WidgetOf(*form.cb_3));
+            PressButton(WindowOf(*form.cb_3));
         } else {
-            guitest::PressKey(TextBox(), Qt::Key_Escape);
+            guitest::PressKey(TextBox(), guitest::Key::Escape);
         }
     });
     EXPECT_FALSE(folder.Exists("mokxxx.ini"));
     // A pending request makes the loop return at once; without one the fallback ends it.
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [&] { application.Quit(-100); });
-    fallback.start(2000);
+    const guitest::Later fallback([&] { application.Quit(-100); }, 2000);
     EXPECT_EQ(application.RunMessageLoop(), 1);
 }
 
@@ -199,14 +188,14 @@ TEST_F(Form3Test, EnterInTheTextBoxDecidesOnce)
     folder.Write("KoriMail.ini", "");
     folder.Write("Korimail.ini", "");
     Run([&] {
-        TypeText(TextBox(), Q(folder.Host("KoriMail.ini")));
+        TypeText(TextBox(), folder.Host("KoriMail.ini"));
         const auto box = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-        guitest::PressKey(TextBox(), Qt::Key_Return);  // a second box would fail as unexpected
+        guitest::PressKey(TextBox(), guitest::Key::Return);  // a second box would fail as unexpected
         ExpectRefusal(*box, form.message_box, WString(kInvalidLocation));
         EXPECT_TRUE(form.textb_1->GetText().IsEmpty());
 
-        TypeText(TextBox(), Q(folder.Host("Korimail.ini")));
-        guitest::PressKey(TextBox(), Qt::Key_Return);
+        TypeText(TextBox(), folder.Host("Korimail.ini"));
+        guitest::PressKey(TextBox(), guitest::Key::Return);
     });
     EXPECT_EQ(Locator(), kTemplate + Cp932Of(folder.Host("Korimail.ini")) + "\r\n");
 }
@@ -215,7 +204,7 @@ TEST_F(Form3Test, CloseBoxClosesWithoutSaving)
 {
     folder.Write("KORIMAIL.ini", "");
     const auto seen = Run([&] {
-        TypeText(TextBox(), Q(folder.Host("KORIMAIL.ini")));
+        TypeText(TextBox(), folder.Host("KORIMAIL.ini"));
         CloseBox();
     });
     EXPECT_EQ(seen->caption, guitest::Utf8(u8"KORIMAIL.iniファイルの位置認識"));
@@ -230,13 +219,13 @@ TEST_F(Form3Test, UnwritableLocatorKeepsTheDialogAndTheText)
     ASSERT_TRUE(std::filesystem::create_directory(folder.Host("mokxxx.ini")));
     const std::string typed = folder.Host("KORIMAIL.ini");
     Run([&] {
-        TypeText(TextBox(), Q(typed));
+        TypeText(TextBox(), typed);
         const auto box = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-        PressButton(WidgetOf(*form.cb_2));
+        PressButton(WindowOf(*form.cb_2));
         ExpectRefusal(*box, form.message_box,
                       WString(u8"設定を書き込めません。\r\n") + WString::FromBytes(Cp932Of(folder.Host("mokxxx.ini"))));
         EXPECT_EQ(form.textb_1->GetText().Bytes(), Cp932Of(typed));
-        EXPECT_TRUE(WidgetOf(form)->isVisible());
+        EXPECT_TRUE(guitest::IsVisible(WindowOf(form)));
         CloseBox();
     });
     EXPECT_TRUE(std::filesystem::is_empty(folder.Host("mokxxx.ini")));
@@ -247,15 +236,15 @@ TEST_F(Form3Test, UnwritableLocatorKeepsTheDialogAndTheText)
 TEST_F(Form3Test, TextCodePage932CannotHoldIsRefused)
 {
     folder.Write("KORIMAIL.ini", "");
-    const QString typed = Q(folder.Path()) + QStringLiteral("/KORIMAIL\U0001F600.ini");
+    const std::string typed = folder.Path() + guitest::Utf8(u8"/KORIMAIL\U0001F600.ini");
     Run([&] {
         TypeText(TextBox(), typed);
         const auto box = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-        PressButton(WidgetOf(*form.cb_2));
+        PressButton(WindowOf(*form.cb_2));
         ExpectRefusal(*box, form.message_box,
                       WString(u8"「KORIMAIL.iniファイルの位置」に、シフトJISで書けない文字 (U+1F600) があります。\r\n"
                               u8"別の文字に直して下さい。"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(TextBox())->text(), typed);
+        EXPECT_EQ(guitest::ShownText(TextBox()), typed);
         CloseBox();
     });
     EXPECT_FALSE(folder.Exists("mokxxx.ini"));

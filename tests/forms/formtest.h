@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +44,11 @@ inline std::vector<std::string> Items(const WListBox* list)
 // A text as a message box shows it: UTF-8, line ends as "\n".
 inline std::string AsShown(const WString& text)
 {
-    QString shown = QString::fromStdString(Cp932::ToUtf8(text.Bytes()));
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown.toStdString();
+    std::string shown = Cp932::ToUtf8(text.Bytes());
+    for (std::size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at)) {
+        shown.erase(at, 1);
+    }
+    return shown;
 }
 
 // The box the user saw, and the exact bytes the form gave it.

@@ -4,33 +4,21 @@
 
 #include "toolkit/windows/wmessagebox.h"
 
-#include <QListWidget>
-
 namespace {
 
-// Makes window the one that takes the keyboard, as a click on it would.
-void Activate(QWidget* window)
-{
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    // The offscreen platform activates the window but does not tell the widgets' side,
-    // whose idea of the active window decides which shortcuts apply.
-    QApplication::setActiveWindow(window);
-}
-
 // Names of the controls Tab visits from first, once round.
-std::vector<std::string> TabChain(QWidget* window, QWidget* first)
+std::vector<std::string> TabChain(guitest::Handle window, guitest::Handle first)
 {
-    Activate(window);
-    first->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(guitest::Activate(window));
+    guitest::FocusByTab(first);
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused || (i > 0 && focused == first)) {
+        const guitest::Handle focused = guitest::FocusedControl();
+        if (!focused || (i > 0 && focused.Native() == first.Native())) {
             break;
         }
-        names.push_back(focused->objectName().toStdString());
-        QTest::keyClick(focused, Qt::Key_Tab);
+        names.push_back(guitest::NameOf(focused));
+        guitest::PressKey(focused, guitest::Key::Tab);
     }
     return names;
 }
@@ -40,7 +28,7 @@ TEST_F(MainFormTest, TabVisitsTheOpenControlsInTemplateOrder)
     Open();
     // A header that takes a send template, so leaving the header box keeps that row open.
     PickHeader("TO:");
-    QWidget* window = guitest::WidgetOf(*form);
+    const guitest::Handle window = guitest::WindowOf(*form);
     EXPECT_EQ(TabChain(window, Control("combo_1")),
               (std::vector<std::string>{"combo_1", "textb_1", "checkbox_1", "checkbox_2", "checkbox_3", "checkbox_4",
                                         "cb_1", "cb_6", "cb_7", "cb_12", "checkbox_5"}));
@@ -54,30 +42,30 @@ TEST_F(MainFormTest, TabVisitsTheOpenControlsInTemplateOrder)
 TEST_F(MainFormTest, MnemonicsPressTheirButtons)
 {
     Open();
-    QWidget* window = guitest::WidgetOf(*form);
-    Activate(window);
+    const guitest::Handle window = guitest::WindowOf(*form);
+    ASSERT_TRUE(guitest::Activate(window));
     form->textb_1->SetText("typed");
-    QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);  // クリア(&Q)
+    guitest::PressAltKey(window, 'Q');  // クリア(&Q)
     // A mnemonic shows the button going down before it clicks, a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->textb_1->GetText().IsEmpty(); }, 2000));
+    EXPECT_TRUE(guitest::WaitFor([&] { return form->textb_1->GetText().IsEmpty(); }, 2000));
 
     // 設定(&W) opens the editor, where 追加(&A) and 削除(&D) answer to theirs.
     std::shared_ptr<const guitest::MessageBoxSeen> add;
     std::shared_ptr<const guitest::MessageBoxSeen> remove;
-    guitest::ActOnNextDialog([&](QWidget* dialog) {
-        Activate(dialog);
-        guitest::TypeText(guitest::FindControl(dialog, "textb_1"), QStringLiteral("x-test"));
+    guitest::ActOnNextDialog([&](guitest::Handle dialog) {
+        EXPECT_TRUE(guitest::Activate(dialog));
+        guitest::TypeText(guitest::FindControl(dialog, "textb_1"), "x-test");
         add = guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
-        QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return add->shown; }, 2000));
+        guitest::PressAltKey(dialog, 'A');
+        EXPECT_TRUE(guitest::WaitFor([&] { return add->shown; }, 2000));
         remove = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);  // nothing selected to delete
-        Activate(dialog);
-        QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return remove->shown; }, 2000));
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(guitest::Activate(dialog));
+        guitest::PressAltKey(dialog, 'D');
+        EXPECT_TRUE(guitest::WaitFor([&] { return remove->shown; }, 2000));
+        guitest::PressKey(dialog, guitest::Key::Escape);
     });
-    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return remove && remove->shown; }, 5000));
+    guitest::PressAltKey(window, 'W');
+    EXPECT_TRUE(guitest::WaitFor([&] { return remove && remove->shown; }, 5000));
     ASSERT_TRUE(add && remove);
     EXPECT_TRUE(add->shown);
     EXPECT_TRUE(remove->shown);

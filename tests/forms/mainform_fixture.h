@@ -7,11 +7,6 @@
 #include "support/tempfolder.h"
 #include "toolkit/windows/wexeapplication.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
-
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,34 +47,26 @@ protected:
         form.reset();
     }
 
-    QWidget* Control(const char* name) { return guitest::FindControl(guitest::WidgetOf(*form), name); }
+    guitest::Handle Control(const char* name) { return guitest::FindControl(guitest::WindowOf(*form), name); }
     void Press(const char* name) { guitest::PressButton(Control(name)); }
+    bool Enabled(const char* name) { return guitest::IsEnabled(Control(name)); }
 
     // Replaces a text box's content as a user would: select everything, then type.
-    void Type(const char* name, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(Control(name));
-        ASSERT_NE(edit, nullptr) << name;
-        edit->selectAll();
-        edit->del();
-        guitest::TypeText(edit, text);
-    }
+    void Type(const char* name, const std::string& text) { guitest::ReplaceText(Control(name), text); }
 
     void PickHeader(const char* header)
     {
-        auto* combo = qobject_cast<QComboBox*>(Control("combo_1"));
-        const int index = combo->findText(QString::fromUtf8(header));
+        const int index = guitest::FindItem(Control("combo_1"), header);
         ASSERT_GE(index, 0) << header;
-        guitest::PickItem(combo, index);
+        guitest::PickItem(Control("combo_1"), index);
     }
 
     // Moves the keyboard focus from the header box to the contained text, as Tab does.
     void LeaveHeaderBox()
     {
-        QWidget* window = guitest::WidgetOf(*form);
-        QApplication::setActiveWindow(window);
-        Control("combo_1")->setFocus(Qt::TabFocusReason);
-        Control("textb_1")->setFocus(Qt::TabFocusReason);
+        guitest::Activate(guitest::WindowOf(*form));
+        guitest::FocusByTab(Control("combo_1"));
+        guitest::FocusByTab(Control("textb_1"));
     }
 
     std::vector<std::string> HeaderItems()

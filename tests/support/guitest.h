@@ -1,4 +1,6 @@
 // Test helper for the forms: answers modal windows as a user would and drives controls.
+// Nothing here names a platform type, so the same form tests run on every backend; each
+// backend implements it (support/qt/ for Qt).
 //
 // A test declares what the next modal window must be before the code that opens it runs;
 // while that code waits in the window's loop, the helper finds the window, records what it
@@ -7,21 +9,16 @@
 // fail the test when it ends.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <Qt>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class WWindow;
 
 namespace guitest {
 
-// Texts the helper reports are UTF-8; this makes a u8"…" literal comparable with them.
+// Texts the helper takes and reports are UTF-8; this makes a u8"…" literal comparable.
 inline std::string Utf8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
@@ -42,7 +39,7 @@ struct FileDialogSeen {
     std::string acceptButton;
     std::vector<std::string> filters;  // as offered in the dialog
     std::string cancelButton;
-    QString directory;  // host path of the folder shown first
+    std::string directory;  // host path of the folder shown first
 };
 
 struct DialogSeen {
@@ -50,31 +47,88 @@ struct DialogSeen {
     std::string caption;
 };
 
+// A window or control of the program as a test holds it; what it stands for belongs to the
+// backend. A null handle is no window.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(void* native) : native_(native) {}
+
+    void* Native() const { return native_; }
+    explicit operator bool() const { return native_ != nullptr; }
+
+private:
+    void* native_ = nullptr;
+};
+
+enum class Key { Return, Escape, Tab };
+
 // The next modal window is a message box: press the button of this answer (1 OK, 2 Cancel,
 // 6 Yes, 7 No ...).
 std::shared_ptr<const MessageBoxSeen> AnswerNextMessageBox(int answer);
 // The next modal window is the file dialog: type this host path and accept.
-std::shared_ptr<const FileDialogSeen> ChooseFileInNextDialog(const QString& hostPath);
+std::shared_ptr<const FileDialogSeen> ChooseFileInNextDialog(const std::string& hostPath);
 // The next modal window is the file dialog: press its cancel button.
 std::shared_ptr<const FileDialogSeen> CancelNextFileDialog();
 // The next modal window is one of the program's dialogs: act on it while it runs. The act
 // must end the dialog (a button, a key, a close); one still open afterwards fails the test.
-std::shared_ptr<const DialogSeen> ActOnNextDialog(std::function<void(QWidget* dialog)> act);
+std::shared_ptr<const DialogSeen> ActOnNextDialog(std::function<void(Handle dialog)> act);
 
-QWidget* WidgetOf(const WWindow& window);
-// The control that was given this name (SetName) inside form.
-QWidget* FindControl(QWidget* form, const char* name);
+Handle WindowOf(const WWindow& window);
+// The control that was given this name (SetName) inside the window.
+Handle FindControl(Handle window, const char* name);
+// The name a control was given; empty for none.
+std::string NameOf(Handle control);
+// A window's title, a text box's or combo box's text.
+std::string ShownText(Handle windowOrControl);
+
+bool IsVisible(Handle windowOrControl);
+bool IsEnabled(Handle windowOrControl);
 
 // A mouse click on a button or check box.
-void PressButton(QWidget* button);
-void PressKey(QWidget* widget, Qt::Key key);
+void PressButton(Handle button);
+void PressKey(Handle control, Key key);
+// Alt with a letter, as a user reaches a caption's mnemonic.
+void PressAltKey(Handle window, char letter);
 // Inserts text at the cursor as an input method commits it (any script, unlike key clicks).
-void TypeText(QWidget* textBox, const QString& text);
+void TypeText(Handle textBox, const std::string& text);
+// Replaces a text box's content as a user would: select everything, delete, type.
+void ReplaceText(Handle textBox, const std::string& text);
+// The index of the first item of a combo box or list box showing text, -1 for none.
+int FindItem(Handle comboOrList, const std::string& text);
 // Chooses the item of a combo box (from its open list) or list box (a click) as a user does.
-void PickItem(QWidget* comboOrList, int index);
+void PickItem(Handle comboOrList, int index);
 // Drops files at the middle of target the way the window system delivers a drop: to the
-// innermost enabled widget there that accepts drops. False when nothing took them.
-bool DropFiles(QWidget* target, const QStringList& hostPaths);
+// innermost enabled control there that accepts drops. False when nothing took them.
+bool DropFiles(Handle target, const std::vector<std::string>& hostPaths);
+// The close box of a window.
+void Close(Handle window);
+
+// Makes the window the active one, as a click on its frame does; false when the window
+// system never reports it active.
+bool Activate(Handle window);
+// Gives a control the focus as the Tab key would.
+void FocusByTab(Handle control);
+// The control with the keyboard focus; null for none.
+Handle FocusedControl();
+// Whether Tab can ever reach the control.
+bool TakesTabFocus(Handle control);
+
+// Runs the event loop until condition holds or the time is up; whether it held.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds);
+// Runs act from the event loop once milliseconds have passed; gone before that, it never
+// runs.
+class Later {
+public:
+    Later(std::function<void()> act, int milliseconds = 0);
+    ~Later();
+    Later(const Later&) = delete;
+    Later& operator=(const Later&) = delete;
+
+private:
+    struct Timer;
+    std::unique_ptr<Timer> timer_;
+};
 
 // Called once by the test program's main after the GUI is up; it also runs
 // VerifyTestEnd after every test.

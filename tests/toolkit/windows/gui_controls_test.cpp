@@ -1,7 +1,7 @@
 // Controls on a form: texts in code page 932, typing, check boxes, fitting captions,
 // heights, focus and dropped files.
 #include "gui_testform.h"
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/qtbridge.h"
 

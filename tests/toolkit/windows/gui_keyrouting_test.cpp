@@ -1,7 +1,7 @@
 // Enter and Escape in a form: default or cancel button, control 1 or 2, then the form's
 // OKEvent or CancelEvent, each step only while nothing consumed the command.
 #include "gui_testform.h"
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The test helper itself: a test fails on a modal window nobody expected, on the wrong
 // kind of window, on one that never came, on a window left open and on a pending quit.
 #include "gui_testform.h"
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include "toolkit/windows/wapplication.h"
 #include "toolkit/windows/wfiledialog.h"

@@ -1,6 +1,6 @@
 // Forms from templates: creation, modal runs, closing, destruction and quit requests.
 #include "gui_testform.h"
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include "toolkit/core/dialogunits.h"
 #include "toolkit/windows/wexeapplication.h"

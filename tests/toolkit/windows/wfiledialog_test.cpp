@@ -1,7 +1,7 @@
 // The file-open dialog: settings shown, a chosen or cancelled file, paths as code page 932.
 #include "toolkit/windows/wfiledialog.h"
 
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/qtbridge.h"
 
@@ -50,7 +50,7 @@ TEST_F(FileDialogTest, ChosenFileComesBackAsCodePage932PathAndTheSettingsWereSho
     EXPECT_EQ(seen->title, Utf8(u8"ファイル選択"));
     EXPECT_EQ(seen->acceptButton, Utf8(u8"選択"));
     EXPECT_THAT(seen->filters, ElementsAre(Utf8(u8"振分け先(*.fld)")));
-    EXPECT_EQ(seen->directory, folder.path());
+    EXPECT_EQ(seen->directory, folder.path().toStdString());
     EXPECT_EQ(dialog.GetFileCount(), 1);
     const WFilePath chosen = dialog.GetFileName(0);
     EXPECT_EQ(chosen.Bytes(), QtBridge::FromQString(file).Bytes());

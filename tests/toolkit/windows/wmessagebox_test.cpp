@@ -2,7 +2,7 @@
 #include "toolkit/windows/wmessagebox.h"
 
 #include "gui_testform.h"
-#include "support/guitest.h"
+#include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
-// Test helper for the forms: answers modal windows as a user would and drives controls.
+// The test helper on the Qt backend.
 #include "support/guitest.h"
+
+#include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/toolkitaccess.h"
 #include "toolkit/windows/messageloops.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cctype>
 #include <deque>
 
 namespace guitest {
@@ -44,7 +47,7 @@ struct Expectation {
     enum class Kind { MessageBox, FileDialog, Dialog } kind = Kind::MessageBox;
     int answer = 0;
     QString file;  // empty: cancel
-    std::function<void(QWidget*)> act;
+    std::function<void(Handle)> act;
     std::shared_ptr<MessageBoxSeen> box;
     std::shared_ptr<FileDialogSeen> fileDialog;
     std::shared_ptr<DialogSeen> dialog;
@@ -148,7 +151,7 @@ void AnswerFileDialog(const Expectation& e, QFileDialog* dialog)
     seen.title = U8(dialog->windowTitle());
     seen.acceptButton = U8(dialog->labelText(QFileDialog::Accept));
     seen.cancelButton = U8(dialog->labelText(QFileDialog::Reject));
-    seen.directory = dialog->directory().absolutePath();
+    seen.directory = U8(dialog->directory().absolutePath());
     if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < types->count(); ++i) {
             seen.filters.push_back(U8(types->itemText(i)));
@@ -178,7 +181,7 @@ void ActOnDialog(const Expectation& e, QWidget* dialog)
     e.dialog->shown = true;
     e.dialog->caption = U8(dialog->windowTitle());
     const QPointer<QWidget> guard = dialog;
-    e.act(dialog);
+    e.act(HandleOf(dialog));
     // EndDialog hides the dialog at once and a quit request ends its loop: anything else
     // still showing the dialog when the events queued so far have run means the act did
     // not end it.
@@ -249,11 +252,11 @@ std::shared_ptr<const MessageBoxSeen> AnswerNextMessageBox(int answer)
     return e.box;
 }
 
-std::shared_ptr<const FileDialogSeen> ChooseFileInNextDialog(const QString& hostPath)
+std::shared_ptr<const FileDialogSeen> ChooseFileInNextDialog(const std::string& hostPath)
 {
     Expectation e;
     e.kind = Expectation::Kind::FileDialog;
-    e.file = hostPath;
+    e.file = QString::fromStdString(hostPath);
     e.fileDialog = std::make_shared<FileDialogSeen>();
     Pending().push_back(e);
     return e.fileDialog;
@@ -261,10 +264,10 @@ std::shared_ptr<const FileDialogSeen> ChooseFileInNextDialog(const QString& host
 
 std::shared_ptr<const FileDialogSeen> CancelNextFileDialog()
 {
-    return ChooseFileInNextDialog(QString());
+    return ChooseFileInNextDialog(std::string());
 }
 
-std::shared_ptr<const DialogSeen> ActOnNextDialog(std::function<void(QWidget* dialog)> act)
+std::shared_ptr<const DialogSeen> ActOnNextDialog(std::function<void(Handle dialog)> act)
 {
     Expectation e;
     e.kind = Expectation::Kind::Dialog;
@@ -279,13 +282,47 @@ QWidget* WidgetOf(const WWindow& window)
     return ToolkitAccess::Widget(&window);
 }
 
-QWidget* FindControl(QWidget* form, const char* name)
+Handle WindowOf(const WWindow& window)
 {
-    return form ? form->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
+    return HandleOf(WidgetOf(window));
 }
 
-void PressButton(QWidget* button)
+Handle FindControl(Handle window, const char* name)
 {
+    QWidget* form = QtWidget(window);
+    return HandleOf(form ? form->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr);
+}
+
+std::string NameOf(Handle control)
+{
+    return QtWidget(control) ? U8(QtWidget(control)->objectName()) : std::string();
+}
+
+std::string ShownText(Handle windowOrControl)
+{
+    QWidget* widget = QtWidget(windowOrControl);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return U8(edit->text());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return U8(combo->currentText());
+    }
+    return widget ? U8(widget->windowTitle()) : std::string();
+}
+
+bool IsVisible(Handle windowOrControl)
+{
+    return QtWidget(windowOrControl) && QtWidget(windowOrControl)->isVisible();
+}
+
+bool IsEnabled(Handle windowOrControl)
+{
+    return QtWidget(windowOrControl) && QtWidget(windowOrControl)->isEnabled();
+}
+
+void PressButton(Handle control)
+{
+    QWidget* button = QtWidget(control);
     if (!button) {
         ADD_FAILURE() << "PressButton: no button";
         return;
@@ -300,20 +337,55 @@ void PressButton(QWidget* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-void PressKey(QWidget* widget, Qt::Key key)
+void PressKey(Handle control, Key key)
 {
-    QTest::keyClick(widget, key);
+    const Qt::Key qtKey = key == Key::Return ? Qt::Key_Return : key == Key::Escape ? Qt::Key_Escape : Qt::Key_Tab;
+    QTest::keyClick(QtWidget(control), qtKey);
 }
 
-void TypeText(QWidget* textBox, const QString& text)
+void PressAltKey(Handle window, char letter)
+{
+    QTest::keyClick(QtWidget(window), static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')), Qt::AltModifier);
+}
+
+void TypeText(Handle textBox, const std::string& text)
 {
     QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(textBox, &event);
+    event.setCommitString(QString::fromStdString(text));
+    QApplication::sendEvent(QtWidget(textBox), &event);
 }
 
-void PickItem(QWidget* comboOrList, int index)
+void ReplaceText(Handle textBox, const std::string& text)
 {
+    auto* edit = qobject_cast<QLineEdit*>(QtWidget(textBox));
+    if (!edit) {
+        ADD_FAILURE() << "ReplaceText: not a text box";
+        return;
+    }
+    edit->selectAll();
+    edit->del();
+    TypeText(textBox, text);
+}
+
+int FindItem(Handle comboOrList, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (auto* combo = qobject_cast<QComboBox*>(QtWidget(comboOrList))) {
+        return combo->findText(shown);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(QtWidget(comboOrList))) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == shown) {
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+void PickItem(Handle control, int index)
+{
+    QWidget* comboOrList = QtWidget(control);
     if (auto* combo = qobject_cast<QComboBox*>(comboOrList)) {
         combo->showPopup();
         QAbstractItemView* view = combo->view();
@@ -334,8 +406,9 @@ void PickItem(QWidget* comboOrList, int index)
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
 }
 
-bool DropFiles(QWidget* target, const QStringList& hostPaths)
+bool DropFiles(Handle control, const std::vector<std::string>& hostPaths)
 {
+    QWidget* target = QtWidget(control);
     QWidget* window = target->window();
     const QPoint inWindow = target->mapTo(window, target->rect().center());
     QWidget* receiver = window->childAt(inWindow);
@@ -350,8 +423,8 @@ bool DropFiles(QWidget* target, const QStringList& hostPaths)
     }
     QMimeData mime;
     QList<QUrl> urls;
-    for (const QString& path : hostPaths) {
-        urls << QUrl::fromLocalFile(path);
+    for (const std::string& path : hostPaths) {
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
     }
     mime.setUrls(urls);
     const QPoint point = receiver->mapFrom(window, inWindow);
@@ -364,6 +437,55 @@ bool DropFiles(QWidget* target, const QStringList& hostPaths)
     QApplication::sendEvent(receiver, &drop);
     return drop.isAccepted();
 }
+
+void Close(Handle window)
+{
+    QtWidget(window)->close();
+}
+
+bool Activate(Handle handle)
+{
+    QWidget* window = QtWidget(handle);
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    // The offscreen platform activates the window but does not tell the widgets' side,
+    // whose idea of the active window decides which shortcuts apply.
+    QApplication::setActiveWindow(window);
+    return active;
+}
+
+void FocusByTab(Handle control)
+{
+    QtWidget(control)->setFocus(Qt::TabFocusReason);
+}
+
+Handle FocusedControl()
+{
+    return HandleOf(QApplication::focusWidget());
+}
+
+bool TakesTabFocus(Handle control)
+{
+    return (QtWidget(control)->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+struct Later::Timer {
+    QTimer timer;
+};
+
+Later::Later(std::function<void()> act, int milliseconds) : timer_(std::make_unique<Timer>())
+{
+    timer_->timer.setSingleShot(true);
+    QObject::connect(&timer_->timer, &QTimer::timeout, std::move(act));
+    timer_->timer.start(milliseconds);
+}
+
+Later::~Later() = default;
 
 void VerifyTestEnd()
 {
