@@ -23,7 +23,6 @@ protected:
         folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\n");
         folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=" + folder.Host("kori/KORIMAIL.ini") + "\r\n");
     }
-    WString ProgramFolder() const { return WString::FromBytes(folder.Path() + "/"); }
 
     TempFolder folder;
 };
@@ -35,7 +34,7 @@ TEST_F(ApplicationTest, RunsUntilTheMainFormIsClosedAndEndsWithStatusZero)
         formWasUp = main_form != nullptr && main_form->IsVisible();
         guitest::PressButton(guitest::FindControl(guitest::WindowOf(*main_form), "cb_6"));
     });
-    ApplicationClass application(ProgramFolder());
+    ApplicationClass application(folder.ProgramDirectory());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);
     EXPECT_TRUE(formWasUp);
     EXPECT_EQ(main_form, nullptr) << "destroyed at the end";
@@ -51,7 +50,7 @@ TEST_F(ApplicationTest, QuittingInTheIniDialogEndsWithStatusZeroBeforeTheFormIsU
         // Anything the main form's loop would do after start-up never happens.
         later = std::make_unique<guitest::Later>([&] { timerRan = true; });
     });
-    ApplicationClass application(ProgramFolder());
+    ApplicationClass application(folder.ProgramDirectory());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);
     EXPECT_FALSE(timerRan) << "the message loop ended at once";
     EXPECT_EQ(main_form, nullptr);

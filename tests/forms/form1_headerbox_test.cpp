@@ -1,6 +1,6 @@
 // The header box: mail files dropped on it, header values, "固定", the send-template rule,
 // the target rows, "クリア" and "設定".
-#include "mainform_fixture.h"
+#include "formtest.h"
 
 #include "toolkit/windows/wmessagebox.h"
 

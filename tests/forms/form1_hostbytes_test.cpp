@@ -1,9 +1,8 @@
 // Names and texts from outside as the main form meets them: host file names that code
 // page 932 writes in one way only or not at all, mails with other line ends, and control
 // characters that would split a rule line.
-#include "mainform_fixture.h"
-
 #include "formtest.h"
+
 #include "toolkit/windows/wmessagebox.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
-#include "mainform_fixture.h"
+#include "formtest.h"
 
 #include "toolkit/windows/wmessagebox.h"
 
@@ -46,11 +46,7 @@ protected:
     void CheckRefusals()
     {
         for (const auto& r : pendingRefusals) {
-            EXPECT_TRUE(r.seen->shown);
-            EXPECT_EQ(r.seen->caption, Utf8(u8"実行不可能"));
-            EXPECT_EQ(r.seen->text, r.text);
-            EXPECT_EQ(r.seen->icon, r.icon);
-            EXPECT_EQ(r.seen->buttons, std::vector<std::string>{"OK"});
+            formtest::ExpectSeenRefusal(*r.seen, r.text, r.icon);
         }
         pendingRefusals.clear();
     }

@@ -1,5 +1,5 @@
 // The main form as it comes up: its controls, the header list, and finding the INI file.
-#include "mainform_fixture.h"
+#include "formtest.h"
 
 #include "toolkit/windows/wapplication.h"
 

@@ -1,5 +1,5 @@
 // "検索" and "削除": choosing a target's file, and taking a registration back.
-#include "mainform_fixture.h"
+#include "formtest.h"
 
 #include "toolkit/windows/wmessagebox.h"
 

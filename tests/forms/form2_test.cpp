@@ -92,7 +92,7 @@ protected:
     }
 
     TempFolder folder;
-    Form2 form{formtest::ProgramDirectory(folder)};
+    Form2 form{folder.ProgramDirectory()};
 };
 
 struct OpeningCase {

@@ -40,7 +40,7 @@ protected:
     std::string Locator() const { return folder.Read("mokxxx.ini"); }
 
     TempFolder folder;
-    Form3 form{formtest::ProgramDirectory(folder)};
+    Form3 form{folder.ProgramDirectory()};
 };
 
 struct AcceptanceCase {
@@ -118,7 +118,7 @@ TEST_F(Form3Test, SavedValueIsTheTypedPathByteForByte)
         PressButton(WindowOf(*form.cb_2));
     });
     EXPECT_EQ(Locator(), kTemplate + Cp932Of(typed) + "\r\n");
-    EXPECT_EQ(ReadIniLocation(formtest::ProgramDirectory(folder) + "mokxxx.ini").Bytes(), Cp932Of(typed));
+    EXPECT_EQ(ReadIniLocation(folder.ProgramDirectory() + "mokxxx.ini").Bytes(), Cp932Of(typed));
 }
 
 TEST_F(Form3Test, BrowsingAndCancellingLeavesTheTemplateAndTheText)

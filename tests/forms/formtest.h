@@ -1,17 +1,20 @@
-// What the dialog tests share: a program folder per test, list contents and the look of
-// the forms' message boxes.
+// What the form tests share: a program folder per test, list contents, the look of the
+// forms' message boxes, and the main form over its own folder.
 #pragma once
 
+#include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
-
 #include "toolkit/text/cp932.h"
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wlistbox.h"
+#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/windows/witemcontrol.h"
 #include "toolkit/windows/wmessagebox.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +29,12 @@ inline std::string Cp932Of(std::string_view utf8)
     return bytes;
 }
 
-// The folder as the forms take their program directory: code page 932, ending in its separator.
-inline WString ProgramDirectory(const TempFolder& folder)
-{
-    return WString::FromBytes(Cp932Of(folder.Path() + "/"));
-}
-
-inline std::vector<std::string> Items(const WListBox* list)
+// The bytes of every item of a combo box or list box, in order.
+inline std::vector<std::string> Items(const WItemControl* box)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        items.emplace_back(list->GetItemText(i).Bytes());
+    for (int i = 0; i < box->GetCount(); ++i) {
+        items.emplace_back(box->GetItemText(i).Bytes());
     }
     return items;
 }
@@ -51,22 +49,36 @@ inline std::string AsShown(const WString& text)
     return shown;
 }
 
+// The box the user saw: caption, text (UTF-8, "\n" line ends), icon, buttons.
+inline void ExpectSeen(const guitest::MessageBoxSeen& seen, const char8_t* caption, const std::string& text,
+                       unsigned icon, const std::vector<std::string>& buttons)
+{
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.caption, guitest::Utf8(caption));
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.icon, icon);
+    EXPECT_EQ(seen.buttons, buttons);
+}
+
 // The box the user saw, and the exact bytes the form gave it.
 inline void ExpectBox(const guitest::MessageBoxSeen& seen, const WMessageBox* box, const char8_t* caption,
                       const WString& text, unsigned icon, const std::vector<std::string>& buttons)
 {
-    EXPECT_TRUE(seen.shown);
-    EXPECT_EQ(seen.caption, guitest::Utf8(caption));
-    EXPECT_EQ(seen.text, AsShown(text));
-    EXPECT_EQ(seen.icon, icon);
-    EXPECT_EQ(seen.buttons, buttons);
+    ExpectSeen(seen, caption, AsShown(text), icon, buttons);
     EXPECT_EQ(box->GetMessage().Bytes(), text.Bytes());
 }
 
-// "実行不可能", OK, stop icon.
+// A refusal as shown: "実行不可能", OK, the stop icon unless said otherwise.
+inline void ExpectSeenRefusal(const guitest::MessageBoxSeen& seen, const std::string& text, unsigned icon = 0x10)
+{
+    ExpectSeen(seen, u8"実行不可能", text, icon, {"OK"});
+}
+
+// A refusal, and the exact bytes the form gave it.
 inline void ExpectRefusal(const guitest::MessageBoxSeen& seen, const WMessageBox* box, const WString& text)
 {
-    ExpectBox(seen, box, u8"実行不可能", text, 0x10, {"OK"});
+    ExpectSeenRefusal(seen, AsShown(text));
+    EXPECT_EQ(box->GetMessage().Bytes(), text.Bytes());
 }
 
 // Yes and No, exclamation icon.
@@ -77,3 +89,69 @@ inline void ExpectQuestion(const guitest::MessageBoxSeen& seen, const WMessageBo
 }
 
 }  // namespace formtest
+
+// A main form over a private program folder with the mail client's INI file in "kori/",
+// driven as a user drives it.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(folder.Host("kori"));
+        folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\n");
+        folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=" + IniPath() + "\r\n");
+    }
+
+    void TearDown() override { CloseForm(); }
+
+    // Host paths here are plain ASCII, so they are code page 932 text as they stand.
+    std::string IniPath() const { return folder.Host("kori/KORIMAIL.ini"); }
+    std::string Kori(const std::string& name) const { return folder.Host("kori/" + name); }
+
+    void Open()
+    {
+        form = std::make_unique<Form1>(folder.ProgramDirectory());
+        main_form = form.get();
+        ASSERT_TRUE(form->LoadWindow(nullptr, "ID_Form1"));
+    }
+
+    void CloseForm()
+    {
+        if (!form) {
+            return;
+        }
+        main_form = nullptr;
+        if (form->HasWindow()) {
+            form->Destroy();
+        }
+        form.reset();
+    }
+
+    guitest::Handle Control(const char* name) { return guitest::FindControl(guitest::WindowOf(*form), name); }
+    void Press(const char* name) { guitest::PressButton(Control(name)); }
+    bool Enabled(const char* name) { return guitest::IsEnabled(Control(name)); }
+
+    // Replaces a text box's content as a user would: select everything, then type.
+    void Type(const char* name, const std::string& text) { guitest::ReplaceText(Control(name), text); }
+
+    void PickHeader(const char* header)
+    {
+        const int index = guitest::FindItem(Control("combo_1"), header);
+        ASSERT_GE(index, 0) << header;
+        guitest::PickItem(Control("combo_1"), index);
+    }
+
+    // Moves the keyboard focus from the header box to the contained text, as Tab does.
+    void LeaveHeaderBox()
+    {
+        guitest::Activate(guitest::WindowOf(*form));
+        guitest::FocusByTab(Control("combo_1"));
+        guitest::FocusByTab(Control("textb_1"));
+    }
+
+    std::vector<std::string> HeaderItems() const { return formtest::Items(form->combo_1); }
+
+    // The program always has its application object; the forms post their quit requests to it.
+    WExeApplication application;
+    TempFolder folder;
+    std::unique_ptr<Form1> form;
+};

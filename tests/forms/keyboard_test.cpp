@@ -1,6 +1,6 @@
 // Every control can be reached from the keyboard, in the template's order, and the
 // mnemonics press their buttons.
-#include "mainform_fixture.h"
+#include "formtest.h"
 
 #include "toolkit/windows/wmessagebox.h"
 

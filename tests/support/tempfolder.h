@@ -50,6 +50,14 @@ public:
         return WString::FromBytes(cp932);
     }
 
+    // The folder as a form takes its program directory: code page 932, ending in its separator.
+    WString ProgramDirectory() const
+    {
+        std::string cp932;
+        EXPECT_TRUE(Cp932::FromUtf8(path_ + "/", cp932)) << path_;
+        return WString::FromBytes(cp932);
+    }
+
     void Write(std::string_view name, std::string_view bytes) const
     {
         std::ofstream file(Host(name), std::ios::binary | std::ios::trunc);
