@@ -3,7 +3,11 @@
 
 #include "toolkit/core/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/widgetsizing.h"
 #include "toolkit/windows/wfont.h"
 
 #include <QApplication>
@@ -145,7 +149,7 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
         const PixelRect r = DialogUnitsToPixels(base, item.x, item.y, item.width, item.height);
         control->setGeometry(r.x, r.y, r.width, r.height);
         if (item.kind == WControlKind::ComboBox) {
-            ToolkitAccess::SetComboTotalHeight(control, r.height);
+            SetComboTotalHeight(control, r.height);
         }
         if (item.kind == WControlKind::Label) {
             control->setFocusPolicy(Qt::NoFocus);
@@ -175,7 +179,7 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
             }
         }
         if (item.style & WStyle::AutoSize) {
-            ToolkitAccess::FitToCaption(control);
+            FitToCaption(control);
         }
         d->items.emplace_back(&item, control);
     }

@@ -1,10 +1,10 @@
 // Inside the toolkit only: builds a form's window and controls from its dialog template.
 #pragma once
 
-#include "toolkit/qt/toolkitaccess.h"
-
+class FormWidget;
 class QWidget;
 class WForm;
+struct FormPrivate;
 struct WDialogTemplate;
 
 // Creates the top-level widget of form with every control of the template, placed in

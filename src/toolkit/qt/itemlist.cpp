@@ -3,8 +3,10 @@
 
 #include "toolkit/text/asciicase.h"
 
+#include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/witemcontrolprivate.h"
 #include "toolkit/windows/wcontrol.h"
 
 #include <QComboBox>
@@ -20,26 +22,26 @@ namespace {
 
 class ProgramChange {
 public:
-    explicit ProgramChange(WWindowPrivate* d) : d_(d) { ++d_->programChanges; }
+    explicit ProgramChange(ItemControlPrivate* d) : d_(d) { ++d_->programChanges; }
     ~ProgramChange() { --d_->programChanges; }
     ProgramChange(const ProgramChange&) = delete;
     ProgramChange& operator=(const ProgramChange&) = delete;
 
 private:
-    WWindowPrivate* d_;
+    ItemControlPrivate* d_;
 };
 
-QComboBox* ComboOf(const WWindowPrivate* d)
+QComboBox* ComboOf(const ItemControlPrivate* d)
 {
     return qobject_cast<QComboBox*>(d->widget.data());
 }
 
-QListWidget* ListOf(const WWindowPrivate* d)
+QListWidget* ListOf(const ItemControlPrivate* d)
 {
     return qobject_cast<QListWidget*>(d->widget.data());
 }
 
-bool Bound(const WWindowPrivate* d, const char* method)
+bool Bound(const ItemControlPrivate* d, const char* method)
 {
     if (!ComboOf(d) && !ListOf(d)) {
         qWarning("%s: the control has no window", method);
@@ -48,7 +50,7 @@ bool Bound(const WWindowPrivate* d, const char* method)
     return true;
 }
 
-using Item = WWindowPrivate::ItemRecord;
+using Item = ItemControlPrivate::ItemRecord;
 
 std::string_view View(const Item& item)
 {
@@ -57,7 +59,7 @@ std::string_view View(const Item& item)
 
 // Keeps sortedPrefix true after the program put bytes at index: the items before index are
 // untouched, so the prefix ends at the new item unless the new item continues it.
-void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
+void NoteInsertion(ItemControlPrivate* d, int index, std::string_view bytes)
 {
     const int prefix = d->sortedPrefix;
     if (index > prefix) {
@@ -73,7 +75,7 @@ void NoteInsertion(WWindowPrivate* d, int index, std::string_view bytes)
     }
 }
 
-void InsertAt(WWindowPrivate* d, int index, const Item& item)
+void InsertAt(ItemControlPrivate* d, int index, const Item& item)
 {
     const QString text = QtBridge::BytesToQString(View(item));
     if (QComboBox* combo = ComboOf(d)) {
@@ -98,7 +100,7 @@ void InsertAt(WWindowPrivate* d, int index, const Item& item)
 
 // Before the first item greater than bytes, also in a list that is not in order. The sorted
 // prefix is searched by halves; only the items after it are walked one by one.
-int SortedPosition(const WWindowPrivate* d, std::string_view bytes)
+int SortedPosition(const ItemControlPrivate* d, std::string_view bytes)
 {
     const int count = ItemList::Count(d);
     const int prefix = std::min(d->sortedPrefix, count);
@@ -205,7 +207,7 @@ int Compare(std::string_view a, std::string_view b)
     return AsciiCase::Compare(a, b);
 }
 
-int Count(const WWindowPrivate* d)
+int Count(const ItemControlPrivate* d)
 {
     if (const QComboBox* combo = ComboOf(d)) {
         return combo->count();
@@ -216,7 +218,7 @@ int Count(const WWindowPrivate* d)
     return 0;
 }
 
-int Selected(const WWindowPrivate* d)
+int Selected(const ItemControlPrivate* d)
 {
     if (const QComboBox* combo = ComboOf(d)) {
         return combo->currentIndex();
@@ -228,7 +230,7 @@ int Selected(const WWindowPrivate* d)
     return -1;
 }
 
-bool SetSelected(WWindowPrivate* d, int index)
+bool SetSelected(ItemControlPrivate* d, int index)
 {
     if (!Bound(d, "SetSelected")) {
         return false;
@@ -248,7 +250,7 @@ bool SetSelected(WWindowPrivate* d, int index)
     return true;
 }
 
-WString Text(const WWindowPrivate* d, int index)
+WString Text(const ItemControlPrivate* d, int index)
 {
     if (index < 0 || index >= Count(d)) {
         return WString();
@@ -256,7 +258,7 @@ WString Text(const WWindowPrivate* d, int index)
     return WString::FromBytes(d->itemRecords[static_cast<std::size_t>(index)].bytes);
 }
 
-std::intptr_t Data(const WWindowPrivate* d, int index)
+std::intptr_t Data(const ItemControlPrivate* d, int index)
 {
     if (index < 0 || index >= Count(d)) {
         return 0;
@@ -264,7 +266,7 @@ std::intptr_t Data(const WWindowPrivate* d, int index)
     return d->itemRecords[static_cast<std::size_t>(index)].data;
 }
 
-int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
+int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
 {
     if (!Bound(d, "AddItem")) {
         return -1;
@@ -290,7 +292,7 @@ int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemDat
     return position;
 }
 
-int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag)
+int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sortedFlag)
 {
     if (!Bound(d, "AddItems")) {
         return 0;
@@ -347,7 +349,7 @@ int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag
     return added;
 }
 
-int Delete(WWindowPrivate* d, int index)
+int Delete(ItemControlPrivate* d, int index)
 {
     if (!Bound(d, "DeleteItem")) {
         return -1;
@@ -378,7 +380,7 @@ int Delete(WWindowPrivate* d, int index)
     return Count(d);
 }
 
-bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate)
+bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate)
 {
     if (!Bound(d, "SetSorted")) {
         return false;
@@ -426,7 +428,7 @@ bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate)
     return true;
 }
 
-void ConnectSelection(WWindowPrivate* d)
+void ConnectSelection(ItemControlPrivate* d)
 {
     ControlBridge* bridge = d->bridge;
     const auto raise = [bridge, d] {

@@ -8,21 +8,21 @@
 #include <vector>
 
 class QWidget;
-struct WWindowPrivate;
+struct ItemControlPrivate;
 
 // Each operation works on the QComboBox or QListWidget of a bound control; d carries the
 // sorted style and the guard that keeps the program's own changes from raising SelectEvent.
 namespace ItemList {
 
-int Count(const WWindowPrivate* d);
-int Selected(const WWindowPrivate* d);
-bool SetSelected(WWindowPrivate* d, int index);
-WString Text(const WWindowPrivate* d, int index);
-std::intptr_t Data(const WWindowPrivate* d, int index);
-int Add(WWindowPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag);
-int AddAll(WWindowPrivate* d, const std::vector<WString>& texts, bool sortedFlag);
-int Delete(WWindowPrivate* d, int index);
-bool SetSorted(WWindowPrivate* d, bool sorted, bool recreate);
+int Count(const ItemControlPrivate* d);
+int Selected(const ItemControlPrivate* d);
+bool SetSelected(ItemControlPrivate* d, int index);
+WString Text(const ItemControlPrivate* d, int index);
+std::intptr_t Data(const ItemControlPrivate* d, int index);
+int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag);
+int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sortedFlag);
+int Delete(ItemControlPrivate* d, int index);
+bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate);
 
 // The sort order of items: the code page 932 bytes compared one by one, ASCII letters
 // without regard to case; negative, 0 or positive.
@@ -30,6 +30,6 @@ int Compare(std::string_view a, std::string_view b);
 
 // Connects the user's selection changes of the control's widget to SelectEvent, and
 // watches its items for changes the program did not make.
-void ConnectSelection(WWindowPrivate* d);
+void ConnectSelection(ItemControlPrivate* d);
 
 }  // namespace ItemList

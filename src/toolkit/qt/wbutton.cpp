@@ -1,6 +1,7 @@
 // Base of buttons: a press raises ClickEvent.
 #include "toolkit/windows/wbutton.h"
 
+#include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
 
 #include <QAbstractButton>

@@ -2,6 +2,8 @@
 #include "toolkit/windows/wcommandbutton.h"
 
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/widgetsizing.h"
 #include "toolkit/windows/wform.h"
 
 #include <QPushButton>
@@ -85,7 +87,7 @@ bool WCommandButton::SetAutoSize(bool autoSize)
         return false;
     }
     if (autoSize) {
-        ToolkitAccess::FitToCaption(button);
+        FitToCaption(button);
     }
     return true;
 }

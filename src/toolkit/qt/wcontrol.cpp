@@ -2,8 +2,10 @@
 #include "toolkit/windows/wcontrol.h"
 
 #include "toolkit/core/wresourceid.h"
+#include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/wformprivate.h"
 #include "toolkit/windows/wform.h"
 
 #include <QAbstractScrollArea>
@@ -183,7 +185,6 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
     d->form = form;
     d->item = item;
     d->autoSize = item->style & WStyle::AutoSize;
-    d->sorted = item->style & WStyle::Sorted;
     d->bridge = new ControlBridge(this);
     d->bridge->setParent(widget);
     widget->installEventFilter(d->bridge);

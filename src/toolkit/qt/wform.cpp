@@ -1,8 +1,10 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
 #include "toolkit/windows/wform.h"
 
+#include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/wformprivate.h"
 #include "toolkit/windows/wcontrol.h"
 
 #include <QCloseEvent>
@@ -63,6 +65,11 @@ void FormWidget::closeEvent(QCloseEvent* event)
     } else {
         event->accept();
     }
+}
+
+FormPrivate* ToolkitAccess::Form(const WWindow* window)
+{
+    return dynamic_cast<FormPrivate*>(Private(window));
 }
 
 WForm::WForm() : WWindow(std::make_unique<FormPrivate>()) {}

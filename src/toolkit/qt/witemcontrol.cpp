@@ -3,8 +3,16 @@
 
 #include "toolkit/qt/itemlist.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/witemcontrolprivate.h"
 
-WItemControl::WItemControl(WControlKind kind)
+#include <memory>
+
+ItemControlPrivate* ToolkitAccess::Items(const WWindow* window)
+{
+    return dynamic_cast<ItemControlPrivate*>(Private(window));
+}
+
+WItemControl::WItemControl(WControlKind kind) : WControl(std::make_unique<ItemControlPrivate>())
 {
     ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(kind);
 }
@@ -16,56 +24,58 @@ bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
     if (!WControl::LoadWindow(parent, id)) {
         return false;
     }
-    ItemList::ConnectSelection(ToolkitAccess::Private(this));
+    ItemControlPrivate* d = ToolkitAccess::Items(this);
+    d->sorted = d->item->style & WStyle::Sorted;
+    ItemList::ConnectSelection(d);
     return true;
 }
 
 int WItemControl::GetCount() const
 {
-    return ItemList::Count(ToolkitAccess::Private(this));
+    return ItemList::Count(ToolkitAccess::Items(this));
 }
 
 int WItemControl::GetSelected() const
 {
-    return ItemList::Selected(ToolkitAccess::Private(this));
+    return ItemList::Selected(ToolkitAccess::Items(this));
 }
 
 bool WItemControl::SetSelected(int index)
 {
-    return ItemList::SetSelected(ToolkitAccess::Private(this), index);
+    return ItemList::SetSelected(ToolkitAccess::Items(this), index);
 }
 
 WString WItemControl::GetItemText(int index) const
 {
-    return ItemList::Text(ToolkitAccess::Private(this), index);
+    return ItemList::Text(ToolkitAccess::Items(this), index);
 }
 
 std::intptr_t WItemControl::GetItemData(int index) const
 {
-    return ItemList::Data(ToolkitAccess::Private(this), index);
+    return ItemList::Data(ToolkitAccess::Items(this), index);
 }
 
 int WItemControl::AddItem(const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
 {
-    return ItemList::Add(ToolkitAccess::Private(this), text, index, itemData, sortedFlag);
+    return ItemList::Add(ToolkitAccess::Items(this), text, index, itemData, sortedFlag);
 }
 
 int WItemControl::AddItems(const std::vector<WString>& texts, bool sortedFlag)
 {
-    return ItemList::AddAll(ToolkitAccess::Private(this), texts, sortedFlag);
+    return ItemList::AddAll(ToolkitAccess::Items(this), texts, sortedFlag);
 }
 
 int WItemControl::DeleteItem(int index)
 {
-    return ItemList::Delete(ToolkitAccess::Private(this), index);
+    return ItemList::Delete(ToolkitAccess::Items(this), index);
 }
 
 bool WItemControl::SetSorted(bool sorted, bool recreate)
 {
-    return ItemList::SetSorted(ToolkitAccess::Private(this), sorted, recreate);
+    return ItemList::SetSorted(ToolkitAccess::Items(this), sorted, recreate);
 }
 
 bool WItemControl::IsSorted() const
 {
-    return ToolkitAccess::Private(this)->sorted;
+    return ToolkitAccess::Items(this)->sorted;
 }

@@ -4,8 +4,10 @@
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/dialogbuilder.h"
+#include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/wformprivate.h"
 
 #include <QApplication>
 

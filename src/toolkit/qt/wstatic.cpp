@@ -2,6 +2,7 @@
 #include "toolkit/windows/wstatic.h"
 
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/widgetsizing.h"
 
 WStatic::WStatic()
 {
@@ -19,7 +20,7 @@ bool WStatic::SetAutoSize(bool autoSize)
         return false;
     }
     if (autoSize) {
-        ToolkitAccess::FitToCaption(d->widget);
+        FitToCaption(d->widget);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "toolkit/qt/itemlist.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/widgetsizing.h"
 #include "toolkit/windows/wfont.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ bool WWindow::SetFont(const WFont& font)
     }
     widget->setFont(QtBridge::ToQFont(font));
     if (d_->autoSize) {
-        ToolkitAccess::FitToCaption(widget);
+        FitToCaption(widget);
     }
     return true;
 }
@@ -75,7 +76,7 @@ bool WWindow::SetHeight(int height, bool)
         return false;
     }
     if (qobject_cast<QComboBox*>(widget)) {
-        ToolkitAccess::SetComboTotalHeight(widget, height);
+        SetComboTotalHeight(widget, height);
     } else {
         widget->resize(widget->width(), height);
     }
@@ -135,7 +136,7 @@ WString WWindow::GetText() const
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         const int current = combo->currentIndex();
         if (current >= 0 && text == combo->itemText(current)) {
-            return ItemList::Text(d_.get(), current);
+            return ItemList::Text(ToolkitAccess::Items(this), current);
         }
     }
     if (!d_->setBytes.IsNull() && text == d_->setText) {
@@ -171,7 +172,7 @@ bool WWindow::SetText(const WString& text)
     d_->setBytes = text;
     d_->setText = ShownText(widget);
     if (d_->autoSize) {
-        ToolkitAccess::FitToCaption(widget);
+        FitToCaption(widget);
     }
     return true;
 }
@@ -213,34 +214,4 @@ bool WWindow::LoadWindow(WWindow*, const WResourceID&)
 {
     qWarning("WWindow::LoadWindow: this kind of window is not made from a template");
     return false;
-}
-
-void ToolkitAccess::FitToCaption(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // One line, as wide as the caption: a fitted label does not wrap.
-        label->setWordWrap(false);
-        label->resize(label->sizeHint());
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        // The caption and a character's room on each side; the style's own size hint has a
-        // minimum width far wider than the template's small buttons and would cover their
-        // neighbours. The height stays, so the button keeps its row.
-        const QFontMetrics metrics = button->fontMetrics();
-        QString caption = button->text();
-        caption.remove(QLatin1Char('&'));
-        const int width = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
-        button->resize(width, button->height());
-    }
-}
-
-void ToolkitAccess::SetComboTotalHeight(QWidget* widget, int height)
-{
-    auto* combo = qobject_cast<QComboBox*>(widget);
-    if (!combo) {
-        return;
-    }
-    const int fieldHeight = combo->sizeHint().height();
-    combo->resize(combo->width(), fieldHeight);
-    const int lineHeight = qMax(1, combo->fontMetrics().height() + 2);
-    combo->setMaxVisibleItems(qMax(1, (height - fieldHeight) / lineHeight));
 }

@@ -3,6 +3,7 @@
 
 #include "support/qt/qtwidget.h"
 
+#include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/toolkitaccess.h"
 #include "toolkit/windows/messageloops.h"
 

@@ -1,11 +1,10 @@
 // Per-object handler lists filled from event tables, and their dispatch.
 #include "toolkit/core/weventgenerator.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-
-#include <QtGlobal>
+#include "toolkit/core/weventgeneratorprivate.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -43,7 +42,7 @@ WEventGenerator::~WEventGenerator()
 bool WEventGenerator::ConnectEvents(const WEventTableEntry* table, WEventGenerator* target)
 {
     if (!table) {
-        qWarning("WEventGenerator::ConnectEvents: no table");
+        std::fprintf(stderr, "WEventGenerator::ConnectEvents: no table\n");
         return false;
     }
     WEventGenerator* tableTarget = target ? target : this;
@@ -100,9 +99,9 @@ bool WEventGenerator::Dispatch(WEventID event, WObject* source, WEventData* data
         try {
             consumed = (connection->target->*connection->handler)(source, data);
         } catch (const std::exception& e) {
-            qWarning("WEventGenerator: handler of event %d threw: %s", static_cast<int>(event), e.what());
+            std::fprintf(stderr, "WEventGenerator: handler of event %d threw: %s\n", static_cast<int>(event), e.what());
         } catch (...) {
-            qWarning("WEventGenerator: handler of event %d threw", static_cast<int>(event));
+            std::fprintf(stderr, "WEventGenerator: handler of event %d threw\n", static_cast<int>(event));
         }
         if (consumed) {
             return true;
