@@ -4,6 +4,8 @@
 #include "toolkit/windows/messageloops.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 
 ModalRunner::ModalRunner(const WWindow* owner)
     : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget())
@@ -28,4 +30,12 @@ ModalRunner::~ModalRunner()
 bool ModalRunner::Run(QEventLoop& loop) const
 {
     return MessageLoops::RunModal(loop);
+}
+
+bool ModalRunner::Run(QDialog* dialog) const
+{
+    QEventLoop loop;
+    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog->show();
+    return Run(loop);
 }

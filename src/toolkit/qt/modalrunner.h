@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
 class QEventLoop;
 class WWindow;
 
@@ -24,6 +25,8 @@ public:
     // Runs the loop until the modal window quits it or a quit request ends it; false for the
     // quit request, which stays pending for the main loop.
     bool Run(QEventLoop& loop) const;
+    // Shows the dialog and runs until it finishes (or a quit request comes).
+    bool Run(QDialog* dialog) const;
 
 private:
     QPointer<QWidget> owner_;

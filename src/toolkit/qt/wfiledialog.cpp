@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -133,10 +132,7 @@ bool WFileDialog::Prompt()
         }
     }
 
-    QEventLoop loop;
-    QObject::connect(dialog, &QFileDialog::finished, &loop, &QEventLoop::quit);
-    dialog->show();
-    runner.Run(loop);
+    runner.Run(dialog);
 
     bool chosen = false;
     if (dialog) {

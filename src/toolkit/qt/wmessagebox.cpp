@@ -5,7 +5,6 @@
 #include "toolkit/qt/qtbridge.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -134,10 +133,7 @@ int WMessageBox::Show()
         box->installEventFilter(new EscapeBlocker(box));
     }
 
-    QEventLoop loop;
-    QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-    box->show();
-    runner.Run(loop);
+    runner.Run(box);
 
     int answer = AnswerFailed;
     if (box) {
