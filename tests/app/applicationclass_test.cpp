@@ -43,16 +43,19 @@ TEST_F(ApplicationTest, RunsUntilTheMainFormIsClosedAndEndsWithStatusZero)
 TEST_F(ApplicationTest, QuittingInTheIniDialogEndsWithStatusZeroBeforeTheFormIsUsed)
 {
     std::filesystem::remove(folder.Host("mokxxx.ini"));
-    bool timerRan = false;
+    bool formSeenByALoop = false;
     std::unique_ptr<guitest::Later> later;  // a timer that never ran goes with it when the test ends
     guitest::ActOnNextDialog([&](guitest::Handle dialog) {
         guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
-        // Anything the main form's loop would do after start-up never happens.
-        later = std::make_unique<guitest::Later>([&] { timerRan = true; });
+        // The timer may still run in the tail of the dialog's own loop, where the main form is
+        // not shown yet; in the main form's loop it would be.
+        later = std::make_unique<guitest::Later>([&] {
+            formSeenByALoop = main_form != nullptr && guitest::IsVisible(guitest::WindowOf(*main_form));
+        });
     });
     ApplicationClass application(folder.ProgramDirectory());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);
-    EXPECT_FALSE(timerRan) << "the message loop ended at once";
+    EXPECT_FALSE(formSeenByALoop) << "no message loop ran with the main form";
     EXPECT_EQ(main_form, nullptr);
 }
 

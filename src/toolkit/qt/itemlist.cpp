@@ -9,10 +9,8 @@
 #include "toolkit/qt/witemcontrolprivate.h"
 #include "toolkit/windows/wcontrol.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QScrollBar>
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
+#include <QStringList>
 
 #include <algorithm>
 #include <numeric>
@@ -31,19 +29,15 @@ private:
     ItemControlPrivate* d_;
 };
 
-QComboBox* ComboOf(const ItemControlPrivate* d)
+// The view of the control's widget while the control is bound to it; nullptr otherwise.
+ItemView* ViewOf(const ItemControlPrivate* d)
 {
-    return qobject_cast<QComboBox*>(d->widget.data());
-}
-
-QListWidget* ListOf(const ItemControlPrivate* d)
-{
-    return qobject_cast<QListWidget*>(d->widget.data());
+    return d->widget ? d->view.get() : nullptr;
 }
 
 bool Bound(const ItemControlPrivate* d, const char* method)
 {
-    if (!ComboOf(d) && !ListOf(d)) {
+    if (!ViewOf(d)) {
         qWarning("%s: the control has no window", method);
         return false;
     }
@@ -77,23 +71,7 @@ void NoteInsertion(ItemControlPrivate* d, int index, std::string_view bytes)
 
 void InsertAt(ItemControlPrivate* d, int index, const Item& item)
 {
-    const QString text = QtBridge::BytesToQString(View(item));
-    if (QComboBox* combo = ComboOf(d)) {
-        const int selected = combo->currentIndex();
-        auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-        if (model && combo->count() < combo->maxCount()) {
-            // What insertItem does, without the item data it would set afterwards.
-            model->insertRow(index, new QStandardItem(text));
-        } else {
-            combo->insertItem(index, text);
-        }
-        // Qt selects the first item put into an empty combo box; the platform does not.
-        if (selected < 0) {
-            combo->setCurrentIndex(-1);
-        }
-    } else {
-        ListOf(d)->insertItem(index, new QListWidgetItem(text));
-    }
+    ViewOf(d)->Insert(index, QtBridge::BytesToQString(View(item)));
     d->itemRecords.insert(d->itemRecords.begin() + index, item);
     NoteInsertion(d, index, View(item));
 }
@@ -128,12 +106,6 @@ int SortedPosition(const ItemControlPrivate* d, std::string_view bytes)
         }
     }
     return count;
-}
-
-int TopIndex(const QListWidget* list)
-{
-    const QModelIndex top = list->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : -1;
 }
 
 // Texts to add, side by side in one buffer: sorting and converting many of them then walks
@@ -209,25 +181,14 @@ int Compare(std::string_view a, std::string_view b)
 
 int Count(const ItemControlPrivate* d)
 {
-    if (const QComboBox* combo = ComboOf(d)) {
-        return combo->count();
-    }
-    if (const QListWidget* list = ListOf(d)) {
-        return list->count();
-    }
-    return 0;
+    const ItemView* view = ViewOf(d);
+    return view ? view->Count() : 0;
 }
 
 int Selected(const ItemControlPrivate* d)
 {
-    if (const QComboBox* combo = ComboOf(d)) {
-        return combo->currentIndex();
-    }
-    if (const QListWidget* list = ListOf(d)) {
-        const QModelIndexList rows = list->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
-    return -1;
+    const ItemView* view = ViewOf(d);
+    return view ? view->Selected() : -1;
 }
 
 bool SetSelected(ItemControlPrivate* d, int index)
@@ -240,13 +201,7 @@ bool SetSelected(ItemControlPrivate* d, int index)
         return false;
     }
     ProgramChange change(d);
-    if (QComboBox* combo = ComboOf(d)) {
-        combo->setCurrentIndex(index);
-    } else if (index < 0) {
-        ListOf(d)->clearSelection();
-    } else {
-        ListOf(d)->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    }
+    ViewOf(d)->Select(index);
     return true;
 }
 
@@ -323,15 +278,7 @@ int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sorted
     for (std::size_t i = 0; i < n; ++i) {
         labels.append(QtBridge::BytesToQString(batch.At(i)));
     }
-    if (QComboBox* combo = ComboOf(d)) {
-        const int selected = combo->currentIndex();
-        combo->insertItems(count, labels);
-        if (selected < 0) {
-            combo->setCurrentIndex(-1);
-        }
-    } else {
-        ListOf(d)->insertItems(count, labels);
-    }
+    ViewOf(d)->InsertAll(count, labels);
     // A combo box with a maximum takes only what fits.
     const int added = Count(d) - count;
     const bool stillSorted = inOrder && d->sortedPrefix == count;
@@ -362,21 +309,8 @@ int Delete(ItemControlPrivate* d, int index)
     if (index < d->sortedPrefix) {
         --d->sortedPrefix;
     }
-    const bool wasSelected = Selected(d) == index;
     d->itemRecords.erase(d->itemRecords.begin() + index);
-    if (QComboBox* combo = ComboOf(d)) {
-        combo->removeItem(index);
-        if (wasSelected) {
-            combo->setCurrentIndex(-1);
-        }
-    } else {
-        QListWidget* list = ListOf(d);
-        delete list->takeItem(index);
-        // Deleting the selected item leaves no selection, not its neighbour.
-        if (wasSelected) {
-            list->clearSelection();
-        }
-    }
+    ViewOf(d)->Remove(index);
     return Count(d);
 }
 
@@ -405,26 +339,14 @@ bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate)
     const int selected = Selected(d);
     const int newSelected = selected < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
     d->sortedPrefix = 0;
-    if (QComboBox* combo = ComboOf(d)) {
-        combo->clear();
-        for (int i : order) {
-            InsertAt(d, combo->count(), items[i]);
-        }
-        combo->setCurrentIndex(newSelected);
-        return true;
-    }
-    QListWidget* list = ListOf(d);
-    const int top = TopIndex(list);
-    list->clear();
+    ItemView* view = ViewOf(d);
+    const int top = view->TopRow();
+    view->Clear();
     for (int i : order) {
-        InsertAt(d, list->count(), items[i]);
+        InsertAt(d, view->Count(), items[i]);
     }
-    if (newSelected >= 0) {
-        list->setCurrentRow(newSelected, QItemSelectionModel::ClearAndSelect);
-    }
-    if (top >= 0 && top < list->count()) {
-        list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
-    }
+    view->Select(newSelected);
+    view->ScrollToTop(top);
     return true;
 }
 
@@ -437,22 +359,14 @@ void ConnectSelection(ItemControlPrivate* d)
             ToolkitAccess::Dispatch(bridge->control, SelectEvent, bridge->control, &data);
         }
     };
-    QAbstractItemModel* model = nullptr;
-    if (QComboBox* combo = ComboOf(d)) {
-        // activated comes only from the user (mouse, keys, wheel), never from the program.
-        QObject::connect(combo, &QComboBox::activated, bridge, raise);
-        // Typed text stays typed text, as in the platform's combo box: never a new item.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        model = combo->model();
-    } else if (QListWidget* list = ListOf(d)) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, bridge, raise);
-        model = list->model();
-    }
+    d->view = ItemView::For(d->widget.data());
     d->sortedPrefix = 0;
     d->itemRecords.clear();
-    if (model == nullptr) {
+    if (!d->view) {
         return;
     }
+    d->view->OnUserSelection(bridge, raise);
+    QAbstractItemModel* model = d->view->Model();
     // Rows that come or go behind the program's back keep the records in step: such an item
     // has no bytes of its own, and the order the sorted prefix promised is gone.
     QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, [bridge, d](const QModelIndex&, int first, int last) {

@@ -10,7 +10,7 @@
 class QWidget;
 struct ItemControlPrivate;
 
-// Each operation works on the QComboBox or QListWidget of a bound control; d carries the
+// Each operation works on the item view of a bound control; d carries the
 // sorted style and the guard that keeps the program's own changes from raising SelectEvent.
 namespace ItemList {
 

@@ -1,13 +1,17 @@
 // Inside the toolkit only: what a combo box or list box keeps beside its widget.
 #pragma once
 
+#include "toolkit/qt/itemview.h"
 #include "toolkit/qt/wwindowprivate.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct ItemControlPrivate : WWindowPrivate {
+    // The combo box or list box the control is bound to; nullptr before.
+    std::unique_ptr<ItemView> view;
     // Above 0 while the program itself changes the items or the selection: no SelectEvent
     // then.
     int programChanges = 0;
