@@ -2,6 +2,7 @@
 // file named on the command line, in a program started for the purpose.
 #include "app/applicationclass.h"
 
+#include "forms/formcontrols.h"
 #include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
@@ -32,7 +33,7 @@ TEST_F(ApplicationTest, RunsUntilTheMainFormIsClosedAndEndsWithStatusZero)
     bool formWasUp = false;
     const guitest::Later closing([&] {
         formWasUp = main_form != nullptr && main_form->IsVisible();
-        guitest::PressButton(guitest::FindControl(guitest::WindowOf(*main_form), "cb_6"));
+        guitest::PressButton(guitest::FindControl(guitest::WindowOf(*main_form), form1::kQuit));
     });
     ApplicationClass application(folder.ProgramDirectory());
     EXPECT_EQ(RunApplication(0, nullptr, application), 0);
@@ -46,7 +47,7 @@ TEST_F(ApplicationTest, QuittingInTheIniDialogEndsWithStatusZeroBeforeTheFormIsU
     bool formSeenByALoop = false;
     std::unique_ptr<guitest::Later> later;  // a timer that never ran goes with it when the test ends
     guitest::ActOnNextDialog([&](guitest::Handle dialog) {
-        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
+        guitest::PressButton(guitest::FindControl(dialog, form3::kQuit));
         // The timer may still run in the tail of the dialog's own loop, where the main form is
         // not shown yet; in the main form's loop it would be.
         later = std::make_unique<guitest::Later>([&] {

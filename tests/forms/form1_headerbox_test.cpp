@@ -14,7 +14,7 @@ class HeaderBoxTest : public MainFormTest {
 protected:
     bool Drop(const std::string& name)
     {
-        return guitest::DropFiles(Control("combo_1"), {folder.Host(name)});
+        return guitest::DropFiles(Control(form1::kHeaderBox), {folder.Host(name)});
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(HeaderBoxTest, ADroppedMailOffersItsHeadersAndTheirValues)
     EXPECT_EQ(form->textb_1->GetText(), WString("Hello World"));
 
     // "固定" keeps the contained text while other headers are tried.
-    Press("checkbox_5");
+    Press(form1::kFixed);
     PickHeader("FROM:");
     EXPECT_EQ(form->textb_1->GetText(), WString("Hello World"));
 
@@ -45,7 +45,7 @@ TEST_F(HeaderBoxTest, ADroppedMailOffersItsHeadersAndTheirValues)
 
     // "クリア" goes back to the header list, in file order, and unticks "固定".
     folder.Write("select.rdf", "TO:\r\nCC:\r\nX-MAILER:\r\n");
-    Press("cb_7");
+    Press(form1::kClear);
     EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"TO:", "CC:", "X-MAILER:"}));
     EXPECT_EQ(form->combo_2->GetCount(), 0);
     EXPECT_FALSE(form->checkbox_5->IsChecked());
@@ -77,14 +77,14 @@ TEST_F(HeaderBoxTest, AMailFileThatCannotBeReadIsReportedAndChangesNothing)
 TEST_F(HeaderBoxTest, TheSendTemplateFitsOnlyToSubjectAndCc)
 {
     Open();
-    Press("checkbox_2");
-    Type("textb_4", "/x/new.cmp");
+    Press(form1::kRows[1].tick);
+    Type(form1::kRows[1].path, "/x/new.cmp");
     PickHeader("FROM:");
     LeaveHeaderBox();
     EXPECT_FALSE(form->checkbox_2->IsEnabled());
     EXPECT_FALSE(form->checkbox_2->IsChecked());
-    EXPECT_FALSE(Enabled("textb_4"));
-    EXPECT_FALSE(Enabled("cb_3"));
+    EXPECT_FALSE(Enabled(form1::kRows[1].path));
+    EXPECT_FALSE(Enabled(form1::kRows[1].browse));
     EXPECT_EQ(form->textb_4->GetText(), WString(""));
 
     for (const char* header : {"TO:", "SUBJECT:", "CC:"}) {
@@ -103,11 +103,11 @@ TEST_F(HeaderBoxTest, AfterASendRegistrationTheSendRowStaysClosed)
     folder.Write("kori/new.cmp", "");
     Open();
     PickHeader("TO:");
-    Type("textb_1", "x");
-    Press("checkbox_2");
-    Type("textb_4", Kori("new.cmp"));
+    Type(form1::kText, "x");
+    Press(form1::kRows[1].tick);
+    Type(form1::kRows[1].path, Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     ASSERT_EQ(form->send_registered, 1);
     PickHeader("SUBJECT:");
     LeaveHeaderBox();
@@ -119,13 +119,13 @@ TEST_F(HeaderBoxTest, AfterASendRegistrationTheSendRowStaysClosed)
 TEST_F(HeaderBoxTest, TickingARowOpensItAndUntickingEmptiesIt)
 {
     Open();
-    Press("checkbox_3");
-    EXPECT_TRUE(Enabled("textb_5"));
-    EXPECT_TRUE(Enabled("cb_4"));
-    Type("textb_5", "/x/re.cmp");
-    Press("checkbox_3");
-    EXPECT_FALSE(Enabled("textb_5"));
-    EXPECT_FALSE(Enabled("cb_4"));
+    Press(form1::kRows[2].tick);
+    EXPECT_TRUE(Enabled(form1::kRows[2].path));
+    EXPECT_TRUE(Enabled(form1::kRows[2].browse));
+    Type(form1::kRows[2].path, "/x/re.cmp");
+    Press(form1::kRows[2].tick);
+    EXPECT_FALSE(Enabled(form1::kRows[2].path));
+    EXPECT_FALSE(Enabled(form1::kRows[2].browse));
     EXPECT_EQ(form->textb_5->GetText(), WString(""));
 }
 
@@ -134,17 +134,17 @@ TEST_F(HeaderBoxTest, ClearOpensEveryRowAgainButKeepsTheRegistrations)
     folder.Write("kori/box.fld", "");
     Open();
     PickHeader("FROM:");
-    Type("textb_1", "x");
-    Press("checkbox_1");
-    Type("textb_3", Kori("box.fld"));
-    Press("checkbox_4");
+    Type(form1::kText, "x");
+    Press(form1::kRows[0].tick);
+    Type(form1::kRows[0].path, Kori("box.fld"));
+    Press(form1::kRows[3].tick);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
-    Press("cb_7");
-    for (const char* name : {"textb_1", "textb_3", "textb_6"}) {
+    Press(form1::kDecide);
+    Press(form1::kClear);
+    for (const char* name : {form1::kText, form1::kRows[0].path, form1::kRows[3].path}) {
         EXPECT_EQ(guitest::ShownText(Control(name)), "") << name;
     }
-    for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5"}) {
+    for (const char* name : {form1::kRows[0].path, form1::kRows[1].path, form1::kRows[2].path, form1::kRows[3].path, form1::kRows[0].browse, form1::kRows[1].browse, form1::kRows[2].browse, form1::kRows[3].browse}) {
         EXPECT_FALSE(Enabled(name)) << name;
     }
     EXPECT_TRUE(form->checkbox_1->IsEnabled());
@@ -152,7 +152,7 @@ TEST_F(HeaderBoxTest, ClearOpensEveryRowAgainButKeepsTheRegistrations)
     EXPECT_TRUE(form->checkbox_3->IsEnabled());
     EXPECT_FALSE(form->checkbox_1->IsChecked());
     EXPECT_FALSE(form->checkbox_4->IsChecked());
-    EXPECT_TRUE(Enabled("cb_8")) << "the registration can still be taken back";
+    EXPECT_TRUE(Enabled(form1::kRows[0].remove)) << "the registration can still be taken back";
     EXPECT_STREQ(form->registered_text[1].GetText(), "x");
     EXPECT_EQ(form->combo_1->GetItemText(form->combo_1->GetSelected()), WString("FROM:"));
 }
@@ -162,11 +162,11 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
     Open();
     // Move "BCC:" out of the select list in the editor and save.
     guitest::ActOnNextDialog([](guitest::Handle dialog) {
-        guitest::PickItem(guitest::FindControl(dialog, "lb_2"), 0);  // BCC:, first in sorted order
-        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
-        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
+        guitest::PickItem(guitest::FindControl(dialog, form2::kInside), 0);  // BCC:, first in sorted order
+        guitest::PressButton(guitest::FindControl(dialog, form2::kMoveOut));
+        guitest::PressButton(guitest::FindControl(dialog, form2::kDecide));
     });
-    Press("cb_12");
+    Press(form1::kSettings);
     EXPECT_EQ(folder.Read("select.rdf"), "CC:\r\nFROM:\r\nRECOMMENDED-TO:\r\nSUBJECT:\r\nTO:\r\n");
     EXPECT_EQ(HeaderItems(), (std::vector<std::string>{"CC:", "FROM:", "RECOMMENDED-TO:", "SUBJECT:", "TO:"}));
 
@@ -176,13 +176,13 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
     std::filesystem::create_directory(folder.Host("noselect.rdf"));
     const auto failure = std::make_shared<std::shared_ptr<const guitest::MessageBoxSeen>>();
     guitest::ActOnNextDialog([failure](guitest::Handle dialog) {
-        guitest::PickItem(guitest::FindControl(dialog, "lb_2"), 0);  // CC:
-        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+        guitest::PickItem(guitest::FindControl(dialog, form2::kInside), 0);  // CC:
+        guitest::PressButton(guitest::FindControl(dialog, form2::kMoveOut));
         *failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-        guitest::PressButton(guitest::FindControl(dialog, "cb_3"));
-        guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
+        guitest::PressButton(guitest::FindControl(dialog, form2::kDecide));
+        guitest::PressButton(guitest::FindControl(dialog, form2::kCancel));
     });
-    Press("cb_12");
+    Press(form1::kSettings);
     ASSERT_TRUE(*failure);
     EXPECT_NE((*failure)->text.find("noselect.rdf"), std::string::npos) << (*failure)->text;
     EXPECT_EQ(folder.Read("select.rdf"), "FROM:\r\nRECOMMENDED-TO:\r\nSUBJECT:\r\nTO:\r\n");
@@ -191,8 +191,8 @@ TEST_F(HeaderBoxTest, SavedHeaderListsRefillTheBoxInFileOrder)
 
     // Cancelled: nothing refilled.
     folder.Write("select.rdf", "ZZ:\r\n");
-    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_4")); });
-    Press("cb_12");
+    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, form2::kCancel)); });
+    Press(form1::kSettings);
     EXPECT_EQ(HeaderItems().size(), 4u);
 }
 

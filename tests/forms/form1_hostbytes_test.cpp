@@ -15,13 +15,13 @@ protected:
     void Browse(const std::string& hostPath)
     {
         const auto seen = guitest::ChooseFileInNextDialog(hostPath);
-        Press("cb_2");
+        Press(form1::kRows[0].browse);
         EXPECT_TRUE(seen->shown);
     }
 
     bool Drop(const std::string& name)
     {
-        return guitest::DropFiles(Control("combo_1"), {folder.Host(name)});
+        return guitest::DropFiles(Control(form1::kHeaderBox), {folder.Host(name)});
     }
 
     std::vector<std::string> Values()
@@ -40,14 +40,14 @@ TEST_F(HostBytesTest, AChosenFileWithAWaveDashIsTheFileRegistered)
 {
     folder.Write(Utf8(u8"kori/x\u301Cy.fld"), "");
     Open();
-    Press("checkbox_1");
+    Press(form1::kRows[0].tick);
     Browse(Kori(Utf8(u8"x\u301Cy.fld")));
     const std::string path = folder.Path() + "/kori/x\x81\x60y.fld";
     EXPECT_EQ(form->textb_3->GetText().Bytes(), path);
-    Type("textb_1", "abc");
+    Type(form1::kText, "abc");
 
     const auto confirm = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(confirm->caption, Utf8(u8"確認")) << "the existence check passed";
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*abc/ " + path + "\r\n");
 }
@@ -57,11 +57,11 @@ TEST_F(HostBytesTest, AChosenFileCodePage932CannotNameIsRefusedNotItsNeighbour)
     folder.Write("kori/a.fld", "");
     folder.Write(Utf8(u8"kori/a\U0001F600.fld"), "");
     Open();
-    Press("checkbox_1");
-    Type("textb_3", "before.fld");
+    Press(form1::kRows[0].tick);
+    Type(form1::kRows[0].path, "before.fld");
     const auto dialog = guitest::ChooseFileInNextDialog(Kori(Utf8(u8"a\U0001F600.fld")));
     const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_2");
+    Press(form1::kRows[0].browse);
     EXPECT_TRUE(dialog->shown);
     formtest::ExpectRefusal(*refusal, form->message_box,
                             WString(u8"ファイル名に、シフトJISで書けない文字 (U+1F600) があります。\r\n") +
@@ -113,8 +113,8 @@ TEST_F(HostBytesTest, AControlCharacterInTheRuleIsRefusedBeforeAnyQuestion)
     folder.Write("kori/box.fld", "");
     folder.Write("kori/folders.def", "/^TO:.*old/ x.fld\r\n");
     Open();
-    Press("checkbox_1");
-    Type("textb_3", Kori("box.fld"));
+    Press(form1::kRows[0].tick);
+    Type(form1::kRows[0].path, Kori("box.fld"));
     const struct {
         const char* text;
         const char* code;
@@ -122,7 +122,7 @@ TEST_F(HostBytesTest, AControlCharacterInTheRuleIsRefusedBeforeAnyQuestion)
     for (const auto& c : cases) {
         form->textb_1->SetText(WString(c.text));
         const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-        Press("cb_1");
+        Press(form1::kDecide);
         formtest::ExpectRefusal(*refusal, form->message_box,
                                 WString(u8"「含まれる文字」に、定義ファイルに書けない制御文字 (") + c.code +
                                     u8") があります。\r\n別の文字に直して下さい。");
@@ -131,7 +131,7 @@ TEST_F(HostBytesTest, AControlCharacterInTheRuleIsRefusedBeforeAnyQuestion)
     // A tab is no line end: the rule is written.
     form->textb_1->SetText(WString("a\tb"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*a\tb/ " + Kori("box.fld") + "\r\n/^TO:.*old/ x.fld\r\n");
 }
 

@@ -30,10 +30,8 @@ protected:
     // Ticks target n and types its path.
     void ChooseTarget(int n, const std::string& path)
     {
-        const std::string check = "checkbox_" + std::to_string(n);
-        const std::string box = "textb_" + std::to_string(n + 2);
-        Press(check.c_str());
-        Type(box.c_str(), path);
+        Press(form1::kRows[n - 1].tick);
+        Type(form1::kRows[n - 1].path, path);
     }
 
     std::shared_ptr<const guitest::MessageBoxSeen> ExpectRefusal(const char8_t* text, unsigned icon = 0x10)
@@ -66,18 +64,18 @@ TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
     std::filesystem::remove(folder.Host("mokxxx.ini"));
     guitest::ActOnNextDialog([](guitest::Handle dialog) {
         guitest::CancelNextFileDialog();
-        guitest::PressButton(guitest::FindControl(dialog, "cb_1"));  // 検索 makes the locator file
+        guitest::PressButton(guitest::FindControl(dialog, form3::kBrowse));  // 検索 makes the locator file
         guitest::Close(dialog);
     });
     Open();
     EXPECT_TRUE(form->ini_path.IsEmpty());
     const std::vector<std::string> workingFolder = NamesIn(".");
     PickHeader("SUBJECT:");
-    Type("textb_1", "abc");
+    Type(form1::kText, "abc");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(3, Kori("re.cmp"));
     ExpectRefusal(u8"KORIMAIL.iniの位置が設定されていません。\n次回の起動時に位置をお尋ねします。");
-    Press("cb_1");
+    Press(form1::kDecide);
     CheckRefusals();
 
     EXPECT_EQ(NamesIn("."), workingFolder) << std::filesystem::current_path();
@@ -90,13 +88,13 @@ TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
     folder.Write("kori/reply.def", "/^FROM:.*\x95\x5C/  C:\\kori\\old.cmp\r\n");  // 表
     Open();
     PickHeader("SUBJECT:");
-    Type("textb_1", "a.b");
+    Type(form1::kText, "a.b");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(3, Kori("re.cmp"));
 
     const auto first = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto third = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
 
     EXPECT_EQ(first->caption, Utf8(u8"確認"));
     EXPECT_EQ(first->text, Utf8(u8"SUBJECT:に\na.bが含まれる時、\n振り分け先に、") + Kori("box.fld") +
@@ -111,19 +109,19 @@ TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
     EXPECT_FALSE(folder.Exists("kori/send.def"));
 
     // Registered rows are closed, their marks and paths kept, their delete buttons open.
-    for (const char* name : {"checkbox_1", "textb_3", "cb_2", "checkbox_3", "textb_5", "cb_4"}) {
+    for (const char* name : {form1::kRows[0].tick, form1::kRows[0].path, form1::kRows[0].browse, form1::kRows[2].tick, form1::kRows[2].path, form1::kRows[2].browse}) {
         EXPECT_FALSE(Enabled(name)) << name;
     }
     EXPECT_TRUE(form->checkbox_1->IsChecked());
-    EXPECT_TRUE(Enabled("cb_8"));
-    EXPECT_TRUE(Enabled("cb_10"));
-    EXPECT_FALSE(Enabled("cb_9"));
+    EXPECT_TRUE(Enabled(form1::kRows[0].remove));
+    EXPECT_TRUE(Enabled(form1::kRows[2].remove));
+    EXPECT_FALSE(Enabled(form1::kRows[1].remove));
     EXPECT_STREQ(form->registered_text[1].GetText(), "a.b");
     EXPECT_STREQ(form->registered_definition_file[3].GetText(), Kori("reply.def").c_str());
     EXPECT_EQ(form->send_registered, 0);
 
     // A second press writes nothing and asks nothing for the closed rows.
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*a\\.b/ " + Kori("box.fld") + "\r\n");
 }
 
@@ -131,15 +129,15 @@ TEST_F(RegistrationTest, OnlyYesWrites)
 {
     Open();
     PickHeader("TO:");
-    Type("textb_1", "boss");
+    Type(form1::kText, "boss");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(2, Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_FALSE(folder.Exists("kori/folders.def"));
     EXPECT_EQ(folder.Read("kori/send.def"), "/^TO:.*boss/  " + Kori("new.cmp") + "\r\n");
-    EXPECT_TRUE(Enabled("checkbox_1")) << "target 1 stays open";
+    EXPECT_TRUE(Enabled(form1::kRows[0].tick)) << "target 1 stays open";
     EXPECT_EQ(form->send_registered, 1);
 }
 
@@ -148,7 +146,7 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
     folder.Write("kori/box.FLD", "");
     folder.Write("kori/noext", "");
     Open();
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     const struct {
         int target;
         std::string path;
@@ -162,7 +160,7 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
         ChooseTarget(c.target, c.path);
         ExpectRefusal(c.message);
     }
-    Press("cb_1");
+    Press(form1::kDecide);
     CheckRefusals();
     for (const char* name : {"folders.def", "send.def", "reply.def"}) {
         EXPECT_FALSE(folder.Exists(std::string("kori/") + name)) << name;
@@ -172,14 +170,14 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
 TEST_F(RegistrationTest, AClosedTargetsFileIsCheckedAgainOnEveryPress)
 {
     Open();
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     ChooseTarget(1, Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
-    ASSERT_FALSE(Enabled("checkbox_1"));
+    Press(form1::kDecide);
+    ASSERT_FALSE(Enabled(form1::kRows[0].tick));
     std::filesystem::remove(Kori("box.fld"));
     ExpectRefusal(u8"このファイルは存在しません。\n実在ファイルを選び直して下さい。");
-    Press("cb_1");
+    Press(form1::kDecide);
     CheckRefusals();
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*x/ " + Kori("box.fld") + "\r\n");
 }
@@ -189,13 +187,13 @@ TEST_F(RegistrationTest, EmptyContainedTextIsRefusedBeforeAnythingElse)
     Open();
     ChooseTarget(1, Kori("box.FLD"));  // would be refused too, but nothing gets that far
     ExpectRefusal(u8"含まれる文字が記入されていません。", 0x30);
-    Press("cb_1");
+    Press(form1::kDecide);
     CheckRefusals();
     // Blanks are text.
-    Type("textb_1", " ");
-    Type("textb_3", Kori("box.fld"));
+    Type(form1::kText, " ");
+    Type(form1::kRows[0].path, Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^.* / " + Kori("box.fld") + "\r\n");
 }
 
@@ -206,12 +204,12 @@ TEST_F(RegistrationTest, DefinitionFileSettingsOfTheIniFile)
     std::filesystem::create_directory(folder.Host("kori/sub"));
     Open();
     PickHeader("CC:");
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     ChooseTarget(1, Kori("box.fld"));
     ChooseTarget(2, Kori("new.cmp"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("kori/my.def"), "/^CC:.*x/ " + Kori("box.fld") + "\r\n");
     EXPECT_EQ(folder.Read("kori/sub/s.def"), "/^CC:.*x/  " + Kori("new.cmp") + "\r\n");
 }
@@ -222,16 +220,16 @@ TEST_F(RegistrationTest, JapaneseTextIsWrittenAsCodePage932AndWhatItCannotHoldIs
     PickHeader("SUBJECT:");
     ChooseTarget(1, Kori("box.fld"));
     // An input method's 〜 is WAVE DASH, which code page 932 holds as 0x81 0x60.
-    Type("textb_1", guitest::Utf8(u8"会議\u301C"));
+    Type(form1::kText, guitest::Utf8(u8"会議\u301C"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");
 
-    Press("cb_7");  // クリア opens the row again
+    Press(form1::kClear);  // クリア opens the row again
     ChooseTarget(1, Kori("box.fld"));
-    Type("textb_1", guitest::Utf8(u8"a\U0001F600"));
+    Type(form1::kText, guitest::Utf8(u8"a\U0001F600"));
     ExpectRefusal(u8"「含まれる文字」に、シフトJISで書けない文字 (U+1F600) があります。\n別の文字に直して下さい。");
-    Press("cb_1");
+    Press(form1::kDecide);
     CheckRefusals();
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");
 }
@@ -241,17 +239,17 @@ TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
     folder.Write("kori/plain", "x");
     folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\nFolderDefFile=" + Kori("plain/folders.def") + "\r\n");
     Open();
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     ChooseTarget(1, Kori("box.fld"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(failure->caption, Utf8(u8"実行不可能"));
     EXPECT_NE(failure->text.find(Kori("plain/folders.def")), std::string::npos) << failure->text;
     EXPECT_EQ(failure->icon, 0x10u);
     EXPECT_EQ(folder.Read("kori/plain"), "x");
-    EXPECT_TRUE(Enabled("checkbox_1"));
-    EXPECT_FALSE(Enabled("cb_8"));
+    EXPECT_TRUE(Enabled(form1::kRows[0].tick));
+    EXPECT_FALSE(Enabled(form1::kRows[0].remove));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
 }
 

@@ -9,8 +9,8 @@ TEST_F(MainFormTest, StartsWithTheTargetRowsClosedAndTheHeaderListSorted)
 {
     Open();
     EXPECT_EQ(guitest::ShownText(guitest::WindowOf(*form)), "Mok1.19-Korimail Easy Filter");
-    for (const char* name : {"textb_3", "textb_4", "textb_5", "textb_6", "cb_2", "cb_3", "cb_4", "cb_5", "cb_8", "cb_9",
-                             "cb_10", "cb_11"}) {
+    for (const char* name : {form1::kRows[0].path, form1::kRows[1].path, form1::kRows[2].path, form1::kRows[3].path, form1::kRows[0].browse, form1::kRows[1].browse, form1::kRows[2].browse, form1::kRows[3].browse, form1::kRows[0].remove, form1::kRows[1].remove,
+                             form1::kRows[2].remove, form1::kRows[3].remove}) {
         EXPECT_FALSE(Enabled(name)) << name;
     }
     for (WCheckBox* box : {form->checkbox_1, form->checkbox_2, form->checkbox_3, form->checkbox_4}) {
@@ -23,7 +23,7 @@ TEST_F(MainFormTest, StartsWithTheTargetRowsClosedAndTheHeaderListSorted)
     EXPECT_EQ(folder.Read("noselect.rdf").size(), 150u);
     EXPECT_STREQ(form->ini_path.GetText(), IniPath().c_str());
 
-    const guitest::Handle hidden = Control("combo_2");
+    const guitest::Handle hidden = Control(form1::kHeaderValues);
     EXPECT_FALSE(guitest::IsVisible(hidden));
     EXPECT_FALSE(guitest::TakesTabFocus(hidden));
 }
@@ -32,11 +32,11 @@ TEST_F(MainFormTest, OnlyTheHeaderBoxTakesDroppedFiles)
 {
     folder.Write("mail.txt", "To: a\r\n");
     Open();
-    for (const char* name : {"textb_1", "textb_3", "label_2", "cb_1", "checkbox_5", "label_3"}) {
+    for (const char* name : {form1::kText, form1::kRows[0].path, form1::kTextLabel, form1::kDecide, form1::kFixed, form1::kFixedLabel}) {
         EXPECT_FALSE(guitest::DropFiles(Control(name), {folder.Host("mail.txt")})) << name;
     }
     EXPECT_EQ(form->mail_headers_loaded, 0);
-    EXPECT_TRUE(guitest::DropFiles(Control("combo_1"), {folder.Host("mail.txt")}));
+    EXPECT_TRUE(guitest::DropFiles(Control(form1::kHeaderBox), {folder.Host("mail.txt")}));
     EXPECT_EQ(HeaderItems(), std::vector<std::string>{"TO:"});
 }
 
@@ -53,9 +53,9 @@ TEST_F(MainFormTest, AMissingLocatorAsksForTheIniFileFirst)
     std::filesystem::remove(folder.Host("mokxxx.ini"));
     const auto seen = guitest::ActOnNextDialog([&](guitest::Handle dialog) {
         // The main form is still being made and cannot be used yet.
-        const guitest::Handle edit = guitest::FindControl(dialog, "textb_1");
+        const guitest::Handle edit = guitest::FindControl(dialog, form3::kPath);
         guitest::TypeText(edit, IniPath());
-        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+        guitest::PressButton(guitest::FindControl(dialog, form3::kDecide));
     });
     Open();
     EXPECT_TRUE(seen->shown);
@@ -91,7 +91,7 @@ TEST_F(MainFormTest, ClosingTheIniDialogGoesOnWithWhatTheLocatorSays)
 TEST_F(MainFormTest, QuittingTheIniDialogEndsTheProgramBeforeTheFormIsUsable)
 {
     std::filesystem::remove(folder.Host("kori/KORIMAIL.ini"));
-    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, "cb_3")); });
+    guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::PressButton(guitest::FindControl(dialog, form3::kQuit)); });
     Open();
     // The quit request is pending: the program's loop returns at once, with the dialog's code.
     EXPECT_EQ(GetApplication()->RunMessageLoop(), 1);
@@ -104,7 +104,7 @@ TEST_F(MainFormTest, QuitButtonAndCloseBoxCloseTheFormAndEndTheLoop)
         if (std::string(how) == "close box") {
             guitest::Close(guitest::WindowOf(*form));
         } else {
-            Press("cb_6");
+            Press(form1::kQuit);
         }
         EXPECT_EQ(GetApplication()->RunMessageLoop(), 0) << how;
         EXPECT_FALSE(form->HasWindow()) << how;

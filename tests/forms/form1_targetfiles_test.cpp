@@ -22,11 +22,11 @@ protected:
     // Registers target n with the path and contained text "x", answering Yes.
     void Register(int n, const std::string& path)
     {
-        Type("textb_1", "x");
-        Press(("checkbox_" + std::to_string(n)).c_str());
-        Type(("textb_" + std::to_string(n + 2)).c_str(), path);
+        Type(form1::kText, "x");
+        Press(form1::kRows[n - 1].tick);
+        Type(form1::kRows[n - 1].path, path);
         guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-        Press("cb_1");
+        Press(form1::kDecide);
     }
 };
 
@@ -40,9 +40,9 @@ TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
         const char8_t* filter;
         std::string chosen;
     } cases[] = {
-        {"checkbox_1", "cb_2", "textb_3", u8"振分け先(*.fld)", Kori("box.fld")},
-        {"checkbox_2", "cb_3", "textb_4", u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
-        {"checkbox_4", "cb_5", "textb_6", u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
+        {form1::kRows[0].tick, form1::kRows[0].browse, form1::kRows[0].path, u8"振分け先(*.fld)", Kori("box.fld")},
+        {form1::kRows[1].tick, form1::kRows[1].browse, form1::kRows[1].path, u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
+        {form1::kRows[3].tick, form1::kRows[3].browse, form1::kRows[3].path, u8"テンプレートファイル(*.cmp)", Kori("new.cmp")},
     };
     for (const auto& c : cases) {
         Press(c.check);
@@ -57,9 +57,9 @@ TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
     }
 
     // Cancelled: the path box keeps what it had.
-    Type("textb_3", "typed.fld");
+    Type(form1::kRows[0].path, "typed.fld");
     guitest::CancelNextFileDialog();
-    Press("cb_2");
+    Press(form1::kRows[0].browse);
     EXPECT_EQ(form->textb_3->GetText(), WString("typed.fld"));
 }
 
@@ -70,20 +70,20 @@ TEST_F(TargetFilesTest, DeleteWithYesRestoresTheFileAndOpensTheRow)
     ASSERT_NE(folder.Read("kori/folders.def"), kOldRules);
 
     const auto no = guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(no->caption, Utf8(u8"確認"));
     EXPECT_EQ(no->text, Kori("folders.def") + Utf8(u8"に書き込まれた\nxの設定を\n削除しますか?"));
     EXPECT_EQ(no->icon, 0x30u);
     EXPECT_NE(folder.Read("kori/folders.def"), kOldRules) << "No deletes nothing";
 
-    Press("cb_7");  // "クリア" in between does not stand in the way
+    Press(form1::kClear);  // "クリア" in between does not stand in the way
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
     EXPECT_TRUE(form->checkbox_1->IsEnabled());
     EXPECT_FALSE(form->checkbox_1->IsChecked());
     EXPECT_EQ(form->textb_3->GetText(), WString(""));
-    EXPECT_FALSE(Enabled("cb_8"));
+    EXPECT_FALSE(Enabled(form1::kRows[0].remove));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(TargetFilesTest, DeleteTakesBackOnlyTheRegisteredLine)
     // Another program put its rule in front since: that one stays.
     folder.Write("kori/folders.def", foreign + mine + kOldRules);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(folder.Read("kori/folders.def"), foreign + kOldRules);
 
     // The rule was edited away by hand: said so, file unchanged, row open again.
@@ -105,7 +105,7 @@ TEST_F(TargetFilesTest, DeleteTakesBackOnlyTheRegisteredLine)
     folder.Write("kori/folders.def", kOldRules);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto missing = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(missing->caption, Utf8(u8"実行不可能"));
     EXPECT_EQ(missing->text, Utf8(u8"この設定はもう定義ファイルにないため、入力欄を元に戻します。\n") + Kori("folders.def"));
     EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
@@ -119,10 +119,10 @@ TEST_F(TargetFilesTest, AFileThatCannotBeRewrittenKeepsTheRegistration)
     std::filesystem::remove(Kori("folders.def"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto failure = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_NE(failure->text.find(Kori("folders.def")), std::string::npos) << failure->text;
     EXPECT_FALSE(folder.Exists("kori/folders.def")) << "nothing is created";
-    EXPECT_TRUE(Enabled("cb_8")) << "the user can try again";
+    EXPECT_TRUE(Enabled(form1::kRows[0].remove)) << "the user can try again";
     EXPECT_STREQ(form->registered_text[1].GetText(), "x");
 }
 
@@ -134,7 +134,7 @@ TEST_F(TargetFilesTest, DeletingTheSendTargetReopensItOnlyForItsHeaders)
     PickHeader("FROM:");
     LeaveHeaderBox();
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_9");
+    Press(form1::kRows[1].remove);
     EXPECT_EQ(folder.Read("kori/send.def"), "");
     EXPECT_FALSE(form->checkbox_2->IsEnabled());
     EXPECT_FALSE(form->checkbox_2->IsChecked());
@@ -148,7 +148,7 @@ TEST_F(TargetFilesTest, NothingToDeleteIsSaid)
     // The button is open only after a registration; the handler still guards itself.
     form->cb_8->Enable(true);
     const auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(seen->text, Utf8(u8"削除は出来ません"));
     EXPECT_EQ(seen->icon, 0x10u);
     EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);

@@ -2,6 +2,7 @@
 // forms' message boxes, and the main form over its own folder.
 #pragma once
 
+#include "forms/formcontrols.h"
 #include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
@@ -135,17 +136,17 @@ protected:
 
     void PickHeader(const char* header)
     {
-        const int index = guitest::FindItem(Control("combo_1"), header);
+        const int index = guitest::FindItem(Control(form1::kHeaderBox), header);
         ASSERT_GE(index, 0) << header;
-        guitest::PickItem(Control("combo_1"), index);
+        guitest::PickItem(Control(form1::kHeaderBox), index);
     }
 
     // Moves the keyboard focus from the header box to the contained text, as Tab does.
     void LeaveHeaderBox()
     {
         guitest::Activate(guitest::WindowOf(*form));
-        guitest::FocusByTab(Control("combo_1"));
-        guitest::FocusByTab(Control("textb_1"));
+        guitest::FocusByTab(Control(form1::kHeaderBox));
+        guitest::FocusByTab(Control(form1::kText));
     }
 
     std::vector<std::string> HeaderItems() const { return formtest::Items(form->combo_1); }

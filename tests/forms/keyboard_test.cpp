@@ -29,14 +29,14 @@ TEST_F(MainFormTest, TabVisitsTheOpenControlsInTemplateOrder)
     // A header that takes a send template, so leaving the header box keeps that row open.
     PickHeader("TO:");
     const guitest::Handle window = guitest::WindowOf(*form);
-    EXPECT_EQ(TabChain(window, Control("combo_1")),
-              (std::vector<std::string>{"combo_1", "textb_1", "checkbox_1", "checkbox_2", "checkbox_3", "checkbox_4",
-                                        "cb_1", "cb_6", "cb_7", "cb_12", "checkbox_5"}));
+    EXPECT_EQ(TabChain(window, Control(form1::kHeaderBox)),
+              (std::vector<std::string>{form1::kHeaderBox, form1::kText, form1::kRows[0].tick, form1::kRows[1].tick, form1::kRows[2].tick, form1::kRows[3].tick,
+                                        form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed}));
     // Ticked rows join the round at their place.
-    Press("checkbox_1");
-    EXPECT_EQ(TabChain(window, Control("combo_1")),
-              (std::vector<std::string>{"combo_1", "textb_1", "checkbox_1", "textb_3", "checkbox_2", "checkbox_3",
-                                        "checkbox_4", "cb_2", "cb_1", "cb_6", "cb_7", "cb_12", "checkbox_5"}));
+    Press(form1::kRows[0].tick);
+    EXPECT_EQ(TabChain(window, Control(form1::kHeaderBox)),
+              (std::vector<std::string>{form1::kHeaderBox, form1::kText, form1::kRows[0].tick, form1::kRows[0].path, form1::kRows[1].tick, form1::kRows[2].tick,
+                                        form1::kRows[3].tick, form1::kRows[0].browse, form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed}));
 }
 
 TEST_F(MainFormTest, MnemonicsPressTheirButtons)
@@ -54,7 +54,7 @@ TEST_F(MainFormTest, MnemonicsPressTheirButtons)
     std::shared_ptr<const guitest::MessageBoxSeen> remove;
     guitest::ActOnNextDialog([&](guitest::Handle dialog) {
         EXPECT_TRUE(guitest::Activate(dialog));
-        guitest::TypeText(guitest::FindControl(dialog, "textb_1"), "x-test");
+        guitest::TypeText(guitest::FindControl(dialog, form2::kNewHeader), "x-test");
         add = guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
         guitest::PressAltKey(dialog, 'A');
         EXPECT_TRUE(guitest::WaitFor([&] { return add->shown; }, 2000));
