@@ -15,6 +15,7 @@ class WEventGenerator;
 // program takes part in are listed.
 enum WEventID : std::int32_t {
     LostFocusEvent = 5,
+    ChangeEvent = 9,  // a text box's text changed, typed or set by the program
     NullEvent = 28,  // never raised; ends an event table
     ClickEvent = 30,
     SelectEvent = 41,

@@ -1,6 +1,7 @@
 // Single-line edit field.
 #include "toolkit/windows/wtextbox.h"
 
+#include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
 
@@ -12,6 +13,22 @@ WTextBox::WTextBox()
 }
 
 WTextBox::~WTextBox() = default;
+
+bool WTextBox::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    if (!WControl::LoadWindow(parent, id)) {
+        return false;
+    }
+    ControlBridge* bridge = ToolkitAccess::Private(this)->bridge;
+    auto* edit = qobject_cast<QLineEdit*>(ToolkitAccess::Widget(this));
+    QObject::connect(edit, &QLineEdit::textChanged, bridge, [bridge] {
+        if (bridge->control) {
+            WEventData data;
+            ToolkitAccess::Dispatch(bridge->control, ChangeEvent, bridge->control, &data);
+        }
+    });
+    return true;
+}
 
 bool WTextBox::DeleteSelection()
 {

@@ -9,6 +9,9 @@ public:
     WTextBox();
     ~WTextBox() override;
 
+    // Binds as every control does; from then on each change of the text raises ChangeEvent.
+    bool LoadWindow(WWindow* parent, const WResourceID& id) override;
+
     // Removes the selected part of the text, if any.
     bool DeleteSelection();
 

@@ -112,6 +112,20 @@ TEST_F(ControlsTest, TypingJapaneseWorksAndCharactersOutsideCodePage932AreReport
     EXPECT_EQ(form.text->GetText().Bytes(), std::string("\x8C\x8F\x96\xBC\x81\x60" "a"));
 }
 
+TEST_F(ControlsTest, EveryChangeOfATextBoxsTextRaisesChangeEvent)
+{
+    form.logChanges = true;
+    std::vector<std::string> seen;
+    form.on["Change textb_1"] = [&] { seen.emplace_back(form.text->GetText().Bytes()); };
+    form.text->SetText("ab");
+    guitest::TypeText(guitest::WidgetOf(*form.text), QStringLiteral("c"));
+    EXPECT_THAT(seen, ElementsAre("ab", "abc")) << "set by the program, then typed; the handler sees the new text";
+    form.log.clear();
+    form.check->SetChecked(true);
+    form.sortedCombo->AddItem("x");
+    EXPECT_TRUE(form.log.empty()) << "only text boxes raise it";
+}
+
 TEST_F(ControlsTest, DeleteSelectionRemovesOnlyTheSelectedPart)
 {
     form.text->SetText("abcdef");

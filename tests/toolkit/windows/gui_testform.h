@@ -68,6 +68,8 @@ public:
     std::vector<std::string> log;
     // Focus moves with every click; only tests about it want LostFocusEvent in the log.
     bool logFocus = false;
+    // Texts are set in most tests; only tests about it want ChangeEvent in the log.
+    bool logChanges = false;
     std::map<std::string, bool> consume;
     // Runs when the handler that logs this text is called, before it returns.
     std::map<std::string, std::function<void()>> on;
@@ -131,6 +133,7 @@ public:
     }
     bool OnSelect(WObject* source, WEventData*) { return Log("Select", source); }
     bool OnLostFocus(WObject* source, WEventData*) { return logFocus && Log("LostFocus", source); }
+    bool OnChange(WObject* source, WEventData*) { return logChanges && Log("Change", source); }
     bool OnDrop(WObject* source, WEventData* data)
     {
         lastDrop = *static_cast<WDropFileEventData*>(data);
@@ -152,6 +155,7 @@ private:
         {ClickEvent, WHandler(&TestForm::OnClick)},
         {SelectEvent, WHandler(&TestForm::OnSelect)},
         {LostFocusEvent, WHandler(&TestForm::OnLostFocus)},
+        {ChangeEvent, WHandler(&TestForm::OnChange)},
         {DropFileEvent, WHandler(&TestForm::OnDrop)},
         {NullEvent, nullptr},
     };
