@@ -13,6 +13,24 @@ namespace {
 // "[Global]" CR LF "KorimailiniPlace=": no value and no line end after the equals sign.
 constexpr char kLocatorTemplate[] = "[Global]\r\nKorimailiniPlace=";
 
+// Where content holds line (ending in its LF) as a whole line; npos when nowhere. A rule
+// line holds one LF, its last byte, so a match at a line start is a whole line.
+std::size_t FindWholeLine(std::string_view content, std::string_view line)
+{
+    if (line.empty() || line.find('\n') != line.size() - 1) {
+        return std::string_view::npos;
+    }
+    std::size_t at = 0;
+    while (content.substr(at, line.size()) != line) {
+        const std::size_t lf = content.find('\n', at);
+        if (lf == std::string_view::npos) {
+            return std::string_view::npos;
+        }
+        at = lf + 1;
+    }
+    return at;
+}
+
 }  // namespace
 
 int Recs::Exists(const WString& path)
@@ -103,19 +121,12 @@ Recs::RemoveResult Recs::RemoveFirstLine(const WString& file)
 Recs::RemoveResult Recs::RemoveRegisteredLine(const WString& file, const WString& registeredLine)
 {
     const std::string_view line = registeredLine.Bytes();
-    return RemoveLine(file, [line](std::string_view content) {
-        // A rule line holds one LF, its last byte, so a match at a line start is a whole line.
-        if (line.empty() || line.find('\n') != line.size() - 1) {
-            return std::string_view::npos;
-        }
-        std::size_t at = 0;
-        while (content.substr(at, line.size()) != line) {
-            const std::size_t lf = content.find('\n', at);
-            if (lf == std::string_view::npos) {
-                return std::string_view::npos;
-            }
-            at = lf + 1;
-        }
-        return at;
-    });
+    return RemoveLine(file, [line](std::string_view content) { return FindWholeLine(content, line); });
+}
+
+bool Recs::HoldsLine(const WString& path, const WString& line)
+{
+    const HostFile file(path);
+    std::string content;
+    return ReadDefinitionFile(file, content) && FindWholeLine(content, line.Bytes()) != std::string_view::npos;
 }

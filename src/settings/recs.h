@@ -53,6 +53,9 @@ public:
     // line that is exactly registeredLine goes, so no one else's rule is ever removed.
     RemoveResult RemoveRegisteredLine(const WString& file, const WString& registeredLine);
 
+    // True when file holds line (ending in its LF) as one of its whole lines; reads only.
+    bool HoldsLine(const WString& file, const WString& line);
+
     int exists_result = 0;
     // Working fields of the line operations: the handle the length was taken through, the
     // file's length in bytes and the inserted line's length in bytes.

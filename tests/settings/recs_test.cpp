@@ -108,6 +108,9 @@ TEST(RecsTest, RemoveFirstLineTakesBackOnlyTheRegisteredLine)
     for (const auto& c : cases) {
         folder.Write("folders.def", c.before);
         Recs recs;
+        // A line that is there as a whole line is the one that can be taken back.
+        EXPECT_EQ(recs.HoldsLine(folder.Program("folders.def"), WString(mine.c_str())),
+                  c.result == Recs::RemoveResult::Removed) << c.what;
         EXPECT_EQ(recs.RemoveRegisteredLine(folder.Program("folders.def"), WString(mine.c_str())), c.result) << c.what;
         EXPECT_EQ(folder.Read("folders.def"), c.after) << c.what;
     }

@@ -7,6 +7,8 @@
 #include "toolkit/files/processservices.h"
 #include "toolkit/windows/wapplication.h"
 
+#include <initializer_list>
+
 
 Form1* main_form = nullptr;
 
@@ -60,6 +62,15 @@ const WEventTableEntry kSettingsEvents[] = {
     {ClickEvent, WHandler(&Form1::EditHeaderLists)},
     {NullEvent,  nullptr},
 };
+// Connected after the tables above, so the preview follows what their handlers did.
+const WEventTableEntry kPreviewEvents[] = {
+    {ChangeEvent,    WHandler(&Form1::UpdatePreview)},
+    {ClickEvent,     WHandler(&Form1::UpdatePreview)},
+    {SelectEvent,    WHandler(&Form1::UpdatePreview)},
+    {DropFileEvent,  WHandler(&Form1::UpdatePreview)},
+    {LostFocusEvent, WHandler(&Form1::UpdatePreview)},
+    {NullEvent,      nullptr},
+};
 
 ControlEventTables Form1::ControlTables()
 {
@@ -74,6 +85,15 @@ ControlEventTables Form1::ControlTables()
         tables.emplace_back(this->*target.checkbox, kTargetCheckEvents);
         tables.emplace_back(this->*target.browse_button, kBrowseEvents);
         tables.emplace_back(this->*target.delete_button, kDeleteEvents);
+    }
+    // Every control that shapes the rule or opens and closes a target; not "終了".
+    for (WWindow* control : std::initializer_list<WWindow*>{combo_1, textb_1, cb_1, cb_7, cb_12}) {
+        tables.emplace_back(control, kPreviewEvents);
+    }
+    for (const Target& target : kTargets) {
+        tables.emplace_back(this->*target.checkbox, kPreviewEvents);
+        tables.emplace_back(this->*target.path_box, kPreviewEvents);
+        tables.emplace_back(this->*target.delete_button, kPreviewEvents);
     }
     return tables;
 }
@@ -97,6 +117,7 @@ bool Form1::OnCreate(WObject*, WEventData*)
     // After the start-up routine, so that a mail named on the command line is already in.
     WEventData data;
     combo_1->TriggerEvent(CreateEvent, combo_1, &data);
+    UpdatePreview(this, &data);
     return false;
 }
 

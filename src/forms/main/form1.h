@@ -4,6 +4,7 @@
 
 #include "forms/main/form1_base.h"
 #include "mail/mailheaderreader.h"
+#include "mail/mailmatch.h"
 #include "settings/recs.h"
 #include "toolkit/text/wfilepath.h"
 
@@ -12,6 +13,11 @@
 #include <vector>
 
 class Form1;
+
+// The confirmation's last line when the rule matches nothing in the mail it was made from.
+inline constexpr const char8_t* kNoMatchNote = u8"※読み込んだメールには一致しません";
+// The confirmation's last line when the definition file holds the same line already.
+inline constexpr const char8_t* kSameRuleNote = u8"※同じ設定が既にあります";
 
 // The one main form while it exists; its close ends the program.
 extern Form1* main_form;
@@ -32,6 +38,8 @@ public:
     // Registration ("決定").
     bool RegisterRule(WObject* source, WEventData* data);
     int ConfirmRule(const WString& text, const WString& path, const WString& label);
+    // The same with notes as its last lines (each ending in CR LF).
+    int ConfirmRule(const WString& text, const WString& path, const WString& label, const WString& notes);
     int CheckTargetFile(const WString& extension);
     int IsTargetSelected(int n) const;
 
@@ -57,6 +65,11 @@ public:
     void ReloadHeaderList();
     void LoadHeadersFromMailFile();
     void ShowDropRefused();
+
+    // The preview line under the buttons, kept up to date with every control that shapes
+    // the rule.
+    bool UpdatePreview(WObject* source, WEventData* data);
+    WString PreviewText();
 
     // Data shared by the handlers, in this order. Arrays are indexed by target number
     // (1 to 4); slot 0 is unused.
@@ -92,6 +105,11 @@ private:
     bool ReadMailFile(const WString& file, std::vector<MailHeader>& headers);
     void AddMailHeaders(const std::vector<MailHeader>& headers);
     void ShowFileFailure(const char8_t* what, const WString& file);
+    // The confirmation's notes for a rule: no match in the loaded mail, the same line in
+    // the definition file already.
+    WString ConfirmationNotes(const WString& header, const WString& text, const WString& definitionFile);
+    // The header lines of the loaded mail, as the header box and its hidden twin hold them.
+    std::vector<MailHeader> LoadedMail() const;
 
     WString program_directory_;
 };

@@ -1,4 +1,4 @@
-// The main form's 33 components and their creation, as a form designer lays them out.
+// The main form's 34 components and their creation, as a form designer lays them out.
 #pragma once
 
 #include "forms/common/controleventtables.h"
@@ -50,6 +50,7 @@ public:
     WCheckBox* checkbox_5 = nullptr;
     WLabel* label_3 = nullptr;
     WComboBox* combo_2 = nullptr;
+    WTextBox* textb_7 = nullptr;
 
 protected:
     // Creates the components, binds them to the template, gives them their names and start

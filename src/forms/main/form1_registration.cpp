@@ -76,7 +76,7 @@ void Form1::RegisterTarget(int n, const WString& header, const WString& text)
     AppendRuleTarget(rule_line, n, target_path);
 
     const WString definition_file = ResolveDefinitionFile(ini_path, n);
-    if (ConfirmRule(text, target_path, row.label) != 1) {
+    if (ConfirmRule(text, target_path, row.label, ConfirmationNotes(header, text, definition_file)) != 1) {
         return;
     }
     if (!recs->InsertFirstLine(rule_line, definition_file)) {
@@ -98,9 +98,27 @@ void Form1::RegisterTarget(int n, const WString& header, const WString& text)
 
 int Form1::ConfirmRule(const WString& text, const WString& path, const WString& label)
 {
+    return ConfirmRule(text, path, label, WString(""));
+}
+
+int Form1::ConfirmRule(const WString& text, const WString& path, const WString& label, const WString& notes)
+{
     const WString message = SelectedHeader() + u8"に\r\n" + text + u8"が含まれる時、\r\n" + label + u8"に、" + path +
-                            u8"を使用します\r\n";
+                            u8"を使用します\r\n" + notes;
     return ShowFormMessage(message_box, kConfirmRule, message) == WMessageBox::AnswerYes ? 1 : 0;
+}
+
+WString Form1::ConfirmationNotes(const WString& header, const WString& text, const WString& definitionFile)
+{
+    WString notes("");
+    // A rule that matches nothing in the mail it was made from is almost always a mistake.
+    if (mail_headers_loaded == 1 && MatchMail(LoadedMail(), header, text) == MailMatch::NoMatch) {
+        notes = notes + kNoMatchNote + "\r\n";
+    }
+    if (recs->HoldsLine(definitionFile, rule_line)) {
+        notes = notes + kSameRuleNote + "\r\n";
+    }
+    return notes;
 }
 
 int Form1::CheckTargetFile(const WString& extension)

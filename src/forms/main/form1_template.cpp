@@ -47,12 +47,14 @@ constexpr WDialogItemTemplate kItems[] = {
     {131, CheckBox, nullptr, 177, 11, 10, 10, kTargetCheck},                                 // checkbox_5
     {132, Label, u8"固定", 190, 12, 25, 13, 0},                                              // label_3
     {133, ComboBox, nullptr, 20, 150, 10, 77, Hidden | DropDownList},                        // combo_2
+    // The rule line "決定" would write, or why it would write none.
+    {134, TextBox, nullptr, 10, 166, 200, 12, Border | ReadOnly, ClientEdge},                // textb_7
 };
 
 constexpr WDialogTemplate kForm1Template = {
     "ID_Form1",
     u8"Mok1.19-Korimail Easy Filter",
-    235, 114, 219, 168,
+    235, 114, 219, 184,
     Resizable | MinimizeBox | MaximizeBox,
     u8"9.ＭＳ Ｐゴシック",
     kItems,

@@ -30,6 +30,7 @@ enum : std::uint32_t {
     VCenterText = 0x0200,
     NoWordWrap = 0x0400,     // label: one line
     Border = 0x0800,         // text box: framed
+    ReadOnly = 0x1000,       // text box: the user can select and copy, not edit
     // Forms only.
     Centered = 0x00010000,   // centred on the owner (or the screen) instead of placed
     Resizable = 0x00020000,

@@ -51,6 +51,7 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
     case WControlKind::TextBox: {
         auto* edit = new QLineEdit(caption, parent);
         edit->setFrame((item.style & WStyle::Border) || (item.exStyle & WExStyle::ClientEdge));
+        edit->setReadOnly(item.style & WStyle::ReadOnly);
         return edit;
     }
     case WControlKind::ComboBox: {
