@@ -43,17 +43,26 @@ void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused
     ShowFormMessage(messageBox, Refusal(nullptr), text);
 }
 
-bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field)
+int FindControlCharacter(const WString& text)
 {
     for (const char byte : text.Bytes()) {
         const auto c = static_cast<unsigned char>(byte);
         // Below 0x20 no byte is a trail byte, so the bytes need no walk.
         if (c < 0x20 && c != '\t') {
-            const WString message = WString(u8"「") + field + u8"」に、定義ファイルに書けない制御文字 (" +
-                                    CodeOf(c) + u8") があります。\r\n別の文字に直して下さい。";
-            ShowFormMessage(messageBox, Refusal(nullptr), message);
-            return true;
+            return c;
         }
     }
-    return false;
+    return -1;
+}
+
+bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field)
+{
+    const int c = FindControlCharacter(text);
+    if (c < 0) {
+        return false;
+    }
+    const WString message = WString(u8"「") + field + u8"」に、定義ファイルに書けない制御文字 (" +
+                            CodeOf(static_cast<char32_t>(c)) + u8") があります。\r\n別の文字に直して下さい。";
+    ShowFormMessage(messageBox, Refusal(nullptr), message);
+    return true;
 }

@@ -40,6 +40,10 @@ bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const ch
 // A file whose name code page 932 cannot hold: says so, naming the character and the file.
 void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused);
 
+// The first control character of text other than TAB (a rule line is one line); -1 when
+// there is none.
+int FindControlCharacter(const WString& text);
+
 // A rule line is one line: when text holds a control character other than TAB, says so
 // (naming field and the character's code) and returns true.
 bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field);

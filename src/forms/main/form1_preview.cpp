@@ -3,6 +3,7 @@
 // nothing. It only reads files.
 #include "forms/main/form1.h"
 
+#include "forms/common/formmessage.h"
 #include "forms/main/target.h"
 #include "mail/rulecomposition.h"
 #include "settings/definitionfiles.h"
@@ -13,13 +14,7 @@ namespace {
 
 bool HoldsControlCharacter(const WString& text)
 {
-    for (const char byte : text.Bytes()) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c < 0x20 && c != '\t') {
-            return true;
-        }
-    }
-    return false;
+    return FindControlCharacter(text) >= 0;
 }
 
 WString Named(const char8_t* field, const char8_t* problem)
