@@ -1,0 +1,52 @@
+// The layer's drives for the mail client's INI file, and target paths turned into the
+// Windows paths the client opens.
+#include "settings/clientdrives.h"
+
+#include "toolkit/files/hostpath.h"
+#include "toolkit/files/profilestring.h"
+
+namespace {
+
+const char* const kDrivesSection = "Drives";
+
+}  // namespace
+
+DriveMap DrivesFor(const WString& locatorPath, const WString& iniPath)
+{
+    // A host path finds its own prefix again at every start; a Windows path names none.
+    const std::string prefix = iniPath.Bytes().starts_with('/') ? DriveMap::FindPrefix(HostPath::FromWString(iniPath))
+                                                                : DriveMap::DefaultPrefix();
+    DriveMap drives = prefix.empty() ? DriveMap() : DriveMap::ReadPrefix(prefix);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const WString value = ReadProfileString(kDrivesSection, WString(std::string(1, letter).c_str()), "", locatorPath);
+        // Only a host folder: a drive named through another drive would depend on the order.
+        if (value.Bytes().starts_with('/')) {
+            drives.Set(letter, HostPath::FromWString(value));
+        }
+    }
+    return drives;
+}
+
+void UseDrivesOf(const WString& locatorPath, const WString& iniPath)
+{
+    DriveMap::SetCurrent(DrivesFor(locatorPath, iniPath));
+}
+
+WString IniBrowseStart(const WString& fallback)
+{
+    return DriveMap::Current()->Folder('C').empty() ? fallback : WString("C:\\");
+}
+
+ClientPath ClientPathOf(const WString& path, WString& windowsPath)
+{
+    const auto drives = DriveMap::Current();
+    if (drives->IsEmpty() || !path.Bytes().starts_with('/')) {
+        return ClientPath::AsItStands;
+    }
+    std::string bytes;
+    if (!drives->ToWindowsPath(HostPath::FromWString(path), bytes)) {
+        return ClientPath::OnNoDrive;
+    }
+    windowsPath = WString::FromBytes(bytes);
+    return ClientPath::Converted;
+}
