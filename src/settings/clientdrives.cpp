@@ -4,6 +4,7 @@
 
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/profilestring.h"
+#include "toolkit/files/safefilewriter.h"
 
 namespace {
 
@@ -17,11 +18,20 @@ DriveMap DrivesFor(const WString& locatorPath, const WString& iniPath)
     const std::string prefix = iniPath.Bytes().starts_with('/') ? DriveMap::FindPrefix(HostPath::FromWString(iniPath))
                                                                 : DriveMap::DefaultPrefix();
     DriveMap drives = prefix.empty() ? DriveMap() : DriveMap::ReadPrefix(prefix);
+    // One read of the locator for all 26 letters, by the rules of ReadProfileString.
+    std::string content;
+    if (!SafeFileWriter::ReadAllHostFile(ProfileString::HostFile(locatorPath), content)) {
+        return drives;
+    }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const WString value = ReadProfileString(kDrivesSection, WString(std::string(1, letter).c_str()), "", locatorPath);
+        std::string value;
+        if (!ProfileString::Find(content, kDrivesSection, std::string_view(&letter, 1), value)) {
+            continue;
+        }
+        value = ProfileString::Unquote(value);
         // Only a host folder: a drive named through another drive would depend on the order.
-        if (value.Bytes().starts_with('/')) {
-            drives.Set(letter, HostPath::FromWString(value));
+        if (value.starts_with('/')) {
+            drives.Set(letter, HostPath::FromBytes(value));
         }
     }
     return drives;
