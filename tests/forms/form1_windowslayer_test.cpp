@@ -64,9 +64,6 @@ protected:
                                                         &Form1::textb_6};
 
     FakePrefix prefix{folder};
-    // Only the prefix a test names: the machine's own ~/.wine stays out of it.
-    ScopedEnvironment wineprefix{"WINEPREFIX", folder.Path()};
-    ScopedDrives drives;
 };
 
 // The INI file names a definition file in another case than on disk, and one by a bare

@@ -46,8 +46,12 @@ std::string Normal(const std::string& path)
 // The folder with every link on the way resolved; the path itself when it does not exist.
 std::string Resolved(const std::string& path)
 {
+#ifdef _WIN32
+    return path;
+#else
     char buffer[PATH_MAX];
     return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
+#endif
 }
 
 // A name with its folder resolved and its last part as it is, so that a link to a file
@@ -126,6 +130,8 @@ DriveMap DriveMap::ReadPrefix(const std::string& prefix)
 {
     DriveMap map;
     map.prefix_ = Normal(prefix);
+    // On Windows the client's paths are the host's own: there is no layer to read.
+#ifndef _WIN32
     const std::string devices = map.prefix_ + "/dosdevices";
     DIR* dir = ::opendir(devices.c_str());
     if (dir == nullptr) {
@@ -150,6 +156,7 @@ DriveMap DriveMap::ReadPrefix(const std::string& prefix)
         map.Set(name[0], folder);
     }
     ::closedir(dir);
+#endif
     return map;
 }
 
