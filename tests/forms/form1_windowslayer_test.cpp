@@ -125,12 +125,13 @@ TEST_F(WindowsLayerTest, ANameWithTheTrailByteOfABackslashBothWays)
     EXPECT_EQ(folder.Read(Utf8(u8"prefix/drive_c/表/folders.def")), kOldFolders);
 }
 
-// A disk mounted from Windows, no prefix: the locator's [Drives] says where C: is.
+// A disk mounted from Windows, no prefix: the locator's [Drives] says where C: is, and the INI
+// file and the definition file it names are read through it.
 TEST_F(WindowsLayerTest, DrivesNamedInTheLocatorAndATargetOnNoDriveRefused)
 {
     std::filesystem::create_directories(folder.Host("mnt/windows/kori"));
-    WriteIni("mnt/windows/kori/KORIMAIL.ini", "");
-    folder.Write("mnt/windows/kori/folders.def", kOldFolders);
+    WriteIni("mnt/windows/kori/KORIMAIL.ini", "FolderDefFile=c:\\KORI\\Rules.def\r\n");
+    folder.Write("mnt/windows/kori/rules.def", kOldFolders);
     folder.Write("mnt/windows/kori/box.fld", "");
     std::filesystem::create_directory(folder.Host("elsewhere"));
     folder.Write("elsewhere/r.cmp", "");
@@ -150,14 +151,14 @@ TEST_F(WindowsLayerTest, DrivesNamedInTheLocatorAndATargetOnNoDriveRefused)
     formtest::ExpectSeenRefusal(*refusal, Utf8(u8"このファイルはWindowsのドライブ (C: など) の上にないため、"
                                                 u8"メールソフトが開けません。\n") +
                                               folder.Host("elsewhere/r.cmp"));
-    EXPECT_EQ(folder.Read("mnt/windows/kori/folders.def"), kOldFolders);
+    EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), kOldFolders);
     EXPECT_FALSE(folder.Exists("mnt/windows/kori/reply.def"));
     EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "target 1 stays open";
 
     Press("checkbox_3");
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press("cb_1");
-    EXPECT_EQ(folder.Read("mnt/windows/kori/folders.def"), "/^.*x/ C:\\kori\\box.fld\r\n" + kOldFolders);
+    EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), "/^.*x/ C:\\kori\\box.fld\r\n" + kOldFolders);
 }
 
 // Only a Windows path is known (the default path, or one typed into the INI dialog): the
