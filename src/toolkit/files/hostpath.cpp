@@ -95,7 +95,7 @@ bool Exists(const std::string& hostName)
 // The name in folder whose code page 932 form is cp932, the first in byte order; with
 // foldCase, when no name has the same bytes, the first whose bytes are equal without regard
 // to ASCII case, as the Windows layer finds names. Empty when there is none.
-std::string FindSameBytes(const std::string& folder, std::string_view cp932, bool foldCase)
+std::string FindMatchingName(const std::string& folder, std::string_view cp932, bool foldCase)
 {
     std::string found;
     std::string folded;
@@ -120,7 +120,7 @@ std::string FindSameBytes(const std::string& folder, std::string_view cp932, boo
 }
 
 // Below the host folder resolved (empty, "/" or ending in '/'): the usual name of each part
-// of path where it exists, else a name in its folder found by FindSameBytes, else the usual
+// of path where it exists, else a name in its folder found by FindMatchingName, else the usual
 // name (a file yet to be made).
 std::string ResolveParts(std::string resolved, std::string_view path, bool foldCase)
 {
@@ -131,7 +131,7 @@ std::string ResolveParts(std::string resolved, std::string_view path, bool foldC
         std::string name = Cp932::ToUtf8(part);
         const std::string folder = resolved;
         if (!part.empty() && !Exists(folder + name)) {
-            const std::string same = FindSameBytes(folder, part, foldCase);
+            const std::string same = FindMatchingName(folder, part, foldCase);
             if (same.empty()) {
                 return folder + Cp932::ToUtf8(path.substr(start));
             }
