@@ -5,8 +5,6 @@
 #include "support/tempfolder.h"
 #include "toolkit/files/drivemap.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
