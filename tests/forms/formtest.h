@@ -4,6 +4,7 @@
 
 #include "forms/formcontrols.h"
 #include "forms/main/form1.h"
+#include "support/fakeprefix.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
 #include "toolkit/text/cp932.h"
@@ -154,5 +155,9 @@ protected:
     // The program always has its application object; the forms post their quit requests to it.
     WExeApplication application;
     TempFolder folder;
+    // A Windows path finds no prefix unless a test makes one: the machine's own ~/.wine
+    // stays out of it, and no test's drives reach the next test.
+    ScopedEnvironment wineprefix{"WINEPREFIX", folder.Path()};
+    ScopedDrives drives;
     std::unique_ptr<Form1> form;
 };

@@ -2,6 +2,7 @@
 #include "forms/locator/form3.h"
 
 #include "forms/common/formmessage.h"
+#include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
 #include "toolkit/text/wfilepath.h"
 #include "toolkit/windows/wapplication.h"
@@ -60,7 +61,7 @@ bool Form3::BrowseIniFile(WObject*, WEventData*)
     if (recs->Exists(locator) != 0) {
         recs->CreateLocatorFile(locator);
     }
-    file_dialog->SetInitialDirectory(drive);
+    file_dialog->SetInitialDirectory(IniBrowseStart(drive));
     file_dialog->SetFilter(kIniFilter);
     RefusedHostName refused;
     if (file_dialog->Prompt()) {
@@ -104,6 +105,8 @@ bool Form3::QuitProgram(WObject*, WEventData*)
 int Form3::SaveIniLocation(const WString& locatorPath)
 {
     const WString text = textb_1->GetText();
+    // A Windows path typed here is read through the drives it will be read through later.
+    UseDrivesOf(locatorPath, text);
     if (!IsAcceptedIniPath(text)) {
         return kRefused;
     }

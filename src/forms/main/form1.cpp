@@ -3,6 +3,7 @@
 
 #include "forms/locator/form3.h"
 #include "forms/main/target.h"
+#include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
 #include "toolkit/files/processservices.h"
 #include "toolkit/windows/wapplication.h"
@@ -140,6 +141,7 @@ bool Form1::InitializeMainForm()
     recs = new Recs;
     const bool locator_missing = recs->Exists(locator) != 0;
     ini_path = ReadIniLocation(locator);
+    UseDrivesOf(locator, ini_path);
     const bool ini_missing = recs->Exists(ini_path) != 0;
     delete recs;
     recs = nullptr;
@@ -149,6 +151,7 @@ bool Form1::InitializeMainForm()
         Form3 form3(program_directory_);
         form3.LoadWindow(this, "ID_Form3");
         ini_path = ReadIniLocation(locator);
+        UseDrivesOf(locator, ini_path);
     }
 
     if (WFilePath(mail_file).GetExtension() == ".txt") {

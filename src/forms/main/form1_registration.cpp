@@ -5,6 +5,7 @@
 #include "forms/common/formmessage.h"
 #include "forms/main/target.h"
 #include "mail/rulecomposition.h"
+#include "settings/clientdrives.h"
 #include "settings/definitionfiles.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr FormMessage kNoContainedText = {u8"実行不可能", WMessageBox::Butt
 constexpr FormMessage kWrongFileKind = Refusal(u8"ファイルの種類が違います。\r\n適切なファイルを選び直して下さい。");
 constexpr FormMessage kNoSuchFile = Refusal(u8"このファイルは存在しません。\r\n実在ファイルを選び直して下さい。");
 constexpr FormMessage kConfirmRule = Question();
+constexpr FormMessage kOnNoDrive = Refusal(nullptr);
+const char8_t kOnNoDriveText[] = u8"このファイルはWindowsのドライブ (C: など) の上にないため、メールソフトが開けません。\r\n";
 constexpr FormMessage kIniUnknown =
     Refusal(u8"KORIMAIL.iniの位置が設定されていません。\r\n次回の起動時に位置をお尋ねします。");
 
@@ -52,12 +55,27 @@ bool Form1::RegisterRule(WObject*, WEventData*)
             return false;
         }
     }
+    for (int n = 1; n <= 4; ++n) {
+        WString windows_path;
+        const WString path = (this->*TargetRow(n).path_box)->GetText();
+        if (IsTargetSelected(n) == 1 && ClientPathOf(path, windows_path) == ClientPath::OnNoDrive) {
+            ShowFormMessage(message_box, kOnNoDrive, WString(kOnNoDriveText) + path);
+            return false;
+        }
+    }
     escaped_text = EscapeContainedText(text);
 
     recs = new Recs;
     for (int n = 1; n <= 4; ++n) {
         target_path = (this->*TargetRow(n).path_box)->GetText();
         const int selected = IsTargetSelected(n);
+        // A host path typed by hand is written as the Windows path the client opens, and the
+        // box shows what is written.
+        WString windows_path;
+        if (selected == 1 && ClientPathOf(target_path, windows_path) == ClientPath::Converted) {
+            target_path = windows_path;
+            (this->*TargetRow(n).path_box)->SetText(target_path);
+        }
         // Checked for every target, ticked or not, so a moved file is reported at once.
         const int ok = CheckTargetFile(TargetRow(n).extension);
         if (ok == 1 && selected == 1) {

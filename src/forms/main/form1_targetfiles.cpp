@@ -3,6 +3,8 @@
 #include "forms/common/formmessage.h"
 #include "forms/main/form1.h"
 #include "forms/main/target.h"
+#include "settings/clientdrives.h"
+#include "settings/definitionfiles.h"
 
 namespace {
 
@@ -17,12 +19,18 @@ bool Form1::BrowseTarget(WObject* source, WEventData*)
     if (n == 0) {
         return false;
     }
-    // The INI file's folder without its drive, as the mail client's files usually lie there.
-    file_dialog->SetInitialDirectory(WFilePath(ini_path).GetDirectory());
+    // The INI file's folder, as the mail client's files usually lie there.
+    file_dialog->SetInitialDirectory(IniFolder(ini_path));
     file_dialog->SetFilter(TargetRow(n).filter);
     RefusedHostName refused;
     if (file_dialog->Prompt()) {
         target_path = file_dialog->GetFileName(0);
+        // Shown as the client will see it; a file on no drive stays a host path and is
+        // refused at "決定".
+        WString windows_path;
+        if (ClientPathOf(target_path, windows_path) == ClientPath::Converted) {
+            target_path = windows_path;
+        }
         (this->*TargetRow(n).path_box)->SetText(target_path);
     } else if (file_dialog->GetRefusedName(refused)) {
         ShowRefusedHostName(message_box, refused);

@@ -1,6 +1,8 @@
 // Program paths to host file names, and the one place where host files are opened.
 #include "toolkit/files/hostpath.h"
 
+#include "toolkit/files/drivemap.h"
+#include "toolkit/text/asciicase.h"
 #include "toolkit/text/cp932walk.h"
 
 #include <algorithm>
@@ -90,11 +92,13 @@ bool Exists(const std::string& hostName)
     return ::lstat(hostName.c_str(), &st) == 0;
 }
 
-// The name in folder whose code page 932 form is cp932, the first in byte order; empty
-// when there is none.
-std::string FindSameBytes(const std::string& folder, std::string_view cp932)
+// The name in folder whose code page 932 form is cp932, the first in byte order; with
+// foldCase, when no name has the same bytes, the first whose bytes are equal without regard
+// to ASCII case, as the Windows layer finds names. Empty when there is none.
+std::string FindMatchingName(const std::string& folder, std::string_view cp932, bool foldCase)
 {
     std::string found;
+    std::string folded;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return found;
@@ -102,35 +106,32 @@ std::string FindSameBytes(const std::string& folder, std::string_view cp932)
     while (const dirent* entry = ::readdir(dir)) {
         std::string bytes;
         const std::string name = entry->d_name;
-        if (Cp932::FromUtf8(name, bytes) && bytes == cp932 && (found.empty() || name < found)) {
+        if (!Cp932::FromUtf8(name, bytes)) {
+            continue;
+        }
+        if (bytes == cp932 && (found.empty() || name < found)) {
             found = name;
+        } else if (foldCase && AsciiCase::Equal(bytes, cp932) && (folded.empty() || name < folded)) {
+            folded = name;
         }
     }
     ::closedir(dir);
-    return found;
+    return found.empty() ? folded : found;
 }
 
-// The usual name of each part of path where it exists, else a name in its folder with the
-// same bytes, else the usual name (a file yet to be made).
-std::string ResolveByBytes(std::string_view path)
+// Below the host folder resolved (empty, "/" or ending in '/'): the usual name of each part
+// of path where it exists, else a name in its folder found by FindMatchingName, else the usual
+// name (a file yet to be made).
+std::string ResolveParts(std::string resolved, std::string_view path, bool foldCase)
 {
-    const std::string usual = Cp932::ToUtf8(path);
-    if (path.empty() || Exists(usual)) {
-        return usual;
-    }
-    std::string resolved;
     std::size_t start = 0;
-    if (path.front() == '/') {
-        resolved = "/";
-        start = 1;
-    }
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         const std::string_view part = path.substr(start, end - start);
         std::string name = Cp932::ToUtf8(part);
         const std::string folder = resolved;
         if (!part.empty() && !Exists(folder + name)) {
-            const std::string same = FindSameBytes(folder, part);
+            const std::string same = FindMatchingName(folder, part, foldCase);
             if (same.empty()) {
                 return folder + Cp932::ToUtf8(path.substr(start));
             }
@@ -146,6 +147,33 @@ std::string ResolveByBytes(std::string_view path)
     return resolved;
 }
 
+// A host path (separators as slashes): the usual name when it exists, else resolved part by
+// part.
+std::string ResolveByBytes(std::string_view path)
+{
+    const std::string usual = Cp932::ToUtf8(path);
+    if (path.empty() || Exists(usual)) {
+        return usual;
+    }
+    if (path.front() == '/') {
+        return ResolveParts("/", path.substr(1), false);
+    }
+    return ResolveParts("", path, false);
+}
+
+// A path inside a mapped drive: the drive's host folder, then the rest (separators as
+// slashes) resolved part by part, names matched without regard to ASCII case when the
+// exact name is missing.
+std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest)
+{
+    const std::string folder = driveFolder == "/" ? driveFolder : driveFolder + "/";
+    if (rest.empty()) {
+        return driveFolder;
+    }
+    const std::string usual = folder + Cp932::ToUtf8(rest);
+    return Exists(usual) ? usual : ResolveParts(folder, rest, true);
+}
+
 }  // namespace
 
 std::string HostPath::FromWString(const WString& path)
@@ -158,6 +186,11 @@ std::string HostPath::FromBytes(std::string_view cp932)
 #ifdef _WIN32
     return Cp932::ToUtf8(cp932);
 #else
+    std::string driveFolder;
+    std::string_view rest;
+    if (DriveMap::Current()->Split(cp932, driveFolder, rest)) {
+        return ResolveInDrive(driveFolder, WithSlashes(rest));
+    }
     const std::string path = WithSlashes(cp932);
     std::string hostName;
     if (Remembered().Find(path, hostName)) {

@@ -17,8 +17,10 @@ class HostPath {
 public:
     // Host file name for a path held as code page 932 bytes. On POSIX the bytes become UTF-8
     // and every backslash separator becomes a slash; the trail byte 0x5C of a double-byte
-    // character (表 is 0x95 0x5C) is left alone. A drive-letter path keeps its drive and so
-    // names nothing on a POSIX host.
+    // character (表 is 0x95 0x5C) is left alone. A drive-letter path, or one that starts
+    // with a single backslash (drive C:), is read through the current DriveMap: the drive's
+    // host folder, then each name as it is, else one equal without regard to ASCII case. On a
+    // drive that is not mapped it keeps its drive and so names nothing on a POSIX host.
     // Several host names can have the same bytes (〜 is U+301C or U+FF5E): a name that came
     // from the host names the same host file again, and where the usual name is missing, a
     // name in its folder with the same bytes is taken.

@@ -1,0 +1,91 @@
+// Windows paths read through a drive, and host names written back as Windows paths, on
+// arbitrary bytes: the trail byte 0x5C of a double-byte character never splits a name, and
+// a name that reads to a host name is written back as the same bytes.
+#include "fuzzcheck.h"
+
+#include "toolkit/files/drivemap.h"
+#include "toolkit/files/hostpath.h"
+#include "toolkit/text/cp932.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A drive folder that does not exist, so that reading looks no name up on disk.
+const std::string kDriveC = "/nonexistent-mok-fuzz/drive_c";
+
+bool IsTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+struct DriveC {
+    DriveC()
+    {
+        DriveMap drives;
+        drives.Set('C', kDriveC);
+        DriveMap::SetCurrent(drives);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const DriveC drive;
+    const WString path = WString::FromBytes("C:\\" + std::string(fuzzcheck::Bytes(data, size)));
+    std::string_view text = path.Bytes().substr(3);
+    // Separators right after the drive only lead to its folder; they are single bytes.
+    while (!text.empty() && (text.front() == '\\' || text.front() == '/')) {
+        text.remove_prefix(1);
+    }
+    const std::string host = HostPath::FromWString(path);
+
+    // The names between separators, walking characters; only a path whose every lead byte
+    // has a trail byte says for sure where its characters lie.
+    std::vector<std::string_view> names;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (WString::IsLeadByte(byte)) {
+            if (i + 1 == text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
+                return 0;
+            }
+            ++i;
+        } else if (byte == '\\' || byte == '/') {
+            names.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    names.push_back(text.substr(start));
+    if (names.size() > 4) {
+        return 0;  // one conversion per name is costly
+    }
+
+    // Read: the drive's folder, then each name on its own between slashes.
+    std::string joined = text.empty() ? kDriveC : kDriveC + "/";
+    bool writable = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = Cp932::ToUtf8(names[i]);
+        joined += (i == 0 ? "" : "/") + name;
+        std::string back;
+        // Empty, "." and ".." names are folded away by the host path's normal form.
+        writable = writable && !names[i].empty() && names[i] != "." && names[i] != ".." &&
+                   Cp932::FromUtf8(name, back) && back == names[i];
+    }
+    FUZZ_CHECK(host == joined);
+
+    // Written back: the same names, separated by backslashes.
+    std::string windows;
+    if (writable) {
+        FUZZ_CHECK(DriveMap::Current()->ToWindowsPath(host, windows));
+        std::string expected = "C:\\";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            expected += std::string(i == 0 ? "" : "\\") + std::string(names[i]);
+        }
+        FUZZ_CHECK(windows == expected);
+    }
+    return 0;
+}
