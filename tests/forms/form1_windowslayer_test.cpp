@@ -51,9 +51,9 @@ protected:
     // showed first.
     std::string Browse(int n, const std::string& hostPath)
     {
-        Press(("checkbox_" + std::to_string(n)).c_str());
+        Press(form1::kRows[n - 1].tick);
         const auto seen = guitest::ChooseFileInNextDialog(hostPath);
-        Press(("cb_" + std::to_string(n + 1)).c_str());
+        Press(form1::kRows[n - 1].browse);
         EXPECT_TRUE(seen->shown);
         return seen->directory;
     }
@@ -79,13 +79,14 @@ TEST_F(WindowsLayerTest, RuleLinesNameTargetsAsTheClientOpensThemAndDeleteRestor
     EXPECT_EQ(Browse(1, prefix.DriveC("kori/folder/inbox.fld")), prefix.DriveC("kori")) << "the INI file's folder";
     EXPECT_EQ(PathBox(1), "C:\\kori\\folder\\inbox.fld");
     PickHeader("TO:");
-    Type("textb_1", "x");
-    Press("checkbox_2");
-    Type("textb_4", folder.Host("outside/x.cmp"));
+    Type(form1::kText, "x");
+    Press(form1::kRows[1].tick);
+    Type(form1::kRows[1].path, folder.Host("outside/x.cmp"));
+    EXPECT_EQ(form->textb_7->GetText(), WString("/^TO:.*x/ C:\\kori\\folder\\inbox.fld")) << "the preview line";
 
     const auto folderRule = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto sendRule = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_NE(folderRule->text.find("C:\\kori\\folder\\inbox.fld"), std::string::npos) << folderRule->text;
     EXPECT_NE(sendRule->text.find(outside), std::string::npos) << sendRule->text;
     EXPECT_EQ(PathBox(2), outside) << "the box shows what was written";
@@ -94,10 +95,10 @@ TEST_F(WindowsLayerTest, RuleLinesNameTargetsAsTheClientOpensThemAndDeleteRestor
     EXPECT_FALSE(folder.Exists("prefix/drive_c/KORI")) << "the folder on disk was used, no new one made";
 
     const auto deleteFolders = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(deleteFolders->text, Utf8(u8"C:\\KORI\\Folders.defに書き込まれた\nxの設定を\n削除しますか?"));
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_9");
+    Press(form1::kRows[1].remove);
     EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), kOldFolders);
     EXPECT_EQ(folder.Read("prefix/drive_c/kori/send.def"), kOldSend);
 }
@@ -114,14 +115,14 @@ TEST_F(WindowsLayerTest, ANameWithTheTrailByteOfABackslashBothWays)
 
     Browse(1, prefix.DriveC(Utf8(u8"表/x.fld")));
     EXPECT_EQ(PathBox(1), "C:\\\x95\x5C\\x.fld");
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read(Utf8(u8"prefix/drive_c/表/folders.def")), "/^.*x/ C:\\\x95\x5C\\x.fld\r\n" + kOldFolders);
     EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), kOldFolders);
 
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_8");
+    Press(form1::kRows[0].remove);
     EXPECT_EQ(folder.Read(Utf8(u8"prefix/drive_c/表/folders.def")), kOldFolders);
 }
 
@@ -141,13 +142,15 @@ TEST_F(WindowsLayerTest, DrivesNamedInTheLocatorAndATargetOnNoDriveRefused)
 
     EXPECT_EQ(Browse(1, folder.Host("mnt/windows/kori/box.fld")), folder.Host("mnt/windows/kori"));
     EXPECT_EQ(PathBox(1), "C:\\kori\\box.fld");
-    Type("textb_1", "x");
-    Press("checkbox_3");
-    Type("textb_5", folder.Host("elsewhere/r.cmp"));
+    Type(form1::kText, "x");
+    Press(form1::kRows[2].tick);
+    Type(form1::kRows[2].path, folder.Host("elsewhere/r.cmp"));
+    EXPECT_EQ(guitest::ShownText(Control(form1::kPreview)),
+              Utf8(u8"※「返信テンプレート」のファイルはWindowsのドライブの上にありません"));
 
     // One message, naming the path; nothing written for any target.
     const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
-    Press("cb_1");
+    Press(form1::kDecide);
     formtest::ExpectSeenRefusal(*refusal, Utf8(u8"このファイルはWindowsのドライブ (C: など) の上にないため、"
                                                 u8"メールソフトが開けません。\n") +
                                               folder.Host("elsewhere/r.cmp"));
@@ -155,9 +158,9 @@ TEST_F(WindowsLayerTest, DrivesNamedInTheLocatorAndATargetOnNoDriveRefused)
     EXPECT_FALSE(folder.Exists("mnt/windows/kori/reply.def"));
     EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "target 1 stays open";
 
-    Press("checkbox_3");
+    Press(form1::kRows[2].tick);
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), "/^.*x/ C:\\kori\\box.fld\r\n" + kOldFolders);
 }
 
@@ -177,8 +180,8 @@ TEST_F(WindowsLayerTest, WindowsIniPathsAreFoundInWineprefix)
     WriteIni("prefix/drive_c/mail/KORIMAIL.ini", "");
     UseIni("C:\\nowhere\\KORIMAIL.ini");
     guitest::ActOnNextDialog([](guitest::Handle dialog) {
-        guitest::TypeText(guitest::FindControl(dialog, "textb_1"), "c:\\MAIL\\KORIMAIL.ini");
-        guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+        guitest::TypeText(guitest::FindControl(dialog, form1::kText), "c:\\MAIL\\KORIMAIL.ini");
+        guitest::PressButton(guitest::FindControl(dialog, form1::kRows[0].browse));
     });
     Open();
     EXPECT_STREQ(form->ini_path.GetText(), "c:\\MAIL\\KORIMAIL.ini") << "kept as typed";
@@ -196,8 +199,8 @@ TEST_F(WindowsLayerTest, TheIniDialogBrowsesFromDriveCAndTheChosenPathKeepsItsPr
         std::shared_ptr<const guitest::FileDialogSeen> browse;
         guitest::ActOnNextDialog([&](guitest::Handle dialog) {
             browse = guitest::ChooseFileInNextDialog(prefix.DriveC("mail/KORIMAIL.ini"));
-            guitest::PressButton(guitest::FindControl(dialog, "cb_1"));
-            guitest::PressButton(guitest::FindControl(dialog, "cb_2"));
+            guitest::PressButton(guitest::FindControl(dialog, form1::kDecide));
+            guitest::PressButton(guitest::FindControl(dialog, form1::kRows[0].browse));
         });
         Open();
         ASSERT_TRUE(browse && browse->shown);
@@ -209,9 +212,9 @@ TEST_F(WindowsLayerTest, TheIniDialogBrowsesFromDriveCAndTheChosenPathKeepsItsPr
     Open();  // WINEPREFIX names no prefix now
     Browse(1, prefix.DriveC("kori/folder/inbox.fld"));
     EXPECT_EQ(PathBox(1), "C:\\kori\\folder\\inbox.fld");
-    Type("textb_1", "x");
+    Type(form1::kText, "x");
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
-    Press("cb_1");
+    Press(form1::kDecide);
     EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), "/^.*x/ C:\\kori\\folder\\inbox.fld\r\n" + kOldFolders);
 }
 

@@ -6,6 +6,7 @@
 #include "forms/common/formmessage.h"
 #include "forms/main/target.h"
 #include "mail/rulecomposition.h"
+#include "settings/clientdrives.h"
 #include "settings/definitionfiles.h"
 
 #include <algorithm>
@@ -72,10 +73,20 @@ WString Form1::PreviewText()
             return WString(u8"※KORIMAIL.iniの位置が設定されていません");
         }
     }
+    WString windows_path;
+    for (int n = 1; n <= 4; ++n) {
+        if (IsTargetSelected(n) == 1 &&
+            ClientPathOf((this->*TargetRow(n).path_box)->GetText(), windows_path) == ClientPath::OnNoDrive) {
+            return Named(TargetRow(n).label, u8"のファイルはWindowsのドライブの上にありません");
+        }
+    }
 
-    // The first target's own file.
+    // The first target's own file, named as the rule line will name it.
     const Target& row = TargetRow(first);
-    const WFilePath path = (this->*row.path_box)->GetText();
+    WFilePath path = (this->*row.path_box)->GetText();
+    if (ClientPathOf(path, windows_path) == ClientPath::Converted) {
+        path = windows_path;
+    }
     if (path.IsEmpty()) {
         return Named(row.label, u8"のファイルが選ばれていません");
     }
