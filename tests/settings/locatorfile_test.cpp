@@ -1,6 +1,7 @@
 // The locator file and the rule a path must pass to be remembered as the mail client's INI.
 #include "settings/locatorfile.h"
 
+#include "support/childprocess.h"
 #include "support/tempfolder.h"
 
 #include <cstdlib>
@@ -8,73 +9,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 #ifdef _WIN32
 constexpr const char* kProgramName = "settings_tests.exe";
-
-std::filesystem::path ThisProgram()
-{
-    wchar_t path[MAX_PATH + 1] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH + 1);
-    return path;
-}
-
-// Runs program with the environment variables set; its exit code, or -1.
-int RunProgram(const std::filesystem::path& program, const std::vector<std::pair<const char*, std::string>>& variables)
-{
-    for (const auto& [name, value] : variables) {
-        ::SetEnvironmentVariableW(std::filesystem::path(name).wstring().c_str(),
-                                  TempFolder::FsPath(value).wstring().c_str());
-    }
-    std::wstring line = L"\"" + program.wstring() + L"\"";
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process {};
-    const bool started = ::CreateProcessW(program.wstring().c_str(), line.data(), nullptr, nullptr, FALSE, 0,
-                                          nullptr, nullptr, &startup, &process);
-    for (const auto& variable : variables) {
-        ::SetEnvironmentVariableW(std::filesystem::path(variable.first).wstring().c_str(), nullptr);
-    }
-    if (!started) {
-        return -1;
-    }
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    ::GetExitCodeProcess(process.hProcess, &code);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return static_cast<int>(code);
-}
 #else
 constexpr const char* kProgramName = "settings_tests";
-
-std::filesystem::path ThisProgram()
-{
-    return "/proc/self/exe";
-}
-
-int RunProgram(const std::filesystem::path& program, const std::vector<std::pair<const char*, std::string>>& variables)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        for (const auto& [name, value] : variables) {
-            setenv(name, value.c_str(), 1);
-        }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 #endif
 
 TEST(LocatorFileTest, AcceptanceRule)

@@ -85,13 +85,16 @@ TEST_F(FileRoutinesTest, DeleteRemovesFilesOnly)
     EXPECT_FALSE(FileRoutines::Delete(folder.Program("file.txt")));
     EXPECT_FALSE(FileRoutines::Delete(folder.Program("dir")));
     EXPECT_TRUE(folder.Exists("dir"));
+}
+
+TEST_F(FileRoutinesTest, DeletingALinkKeepsWhatItPointsTo)
+{
     if (!kLinks) {
-        GTEST_SKIP() << "deleting a symbolic link is tested on POSIX only";
+        GTEST_SKIP() << "Windows lets only some users make symbolic links";
     }
-    // Deleting a link removes the link, not what it points to.
-    folder.Write("file.txt", "again");
     EXPECT_TRUE(FileRoutines::Delete(folder.Program("link")));
-    EXPECT_EQ(folder.Read("file.txt"), "again");
+    EXPECT_FALSE(folder.Exists("link"));
+    EXPECT_EQ(folder.Read("file.txt"), "12345");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include <unistd.h>
 #endif
 
+#include "support/childprocess.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -177,7 +179,7 @@ TEST(SafeFileWriterTest, SizeLimitLeavesTheOldFileAndNoTemporary)
 TEST(SafeFileWriterTest, ReadOnlyFolderLeavesTheOldFile)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << kNoModes;
+    GTEST_SKIP() << "a folder's read-only attribute does not keep new files out on Windows";
 #else
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser may write into a read-only folder";
@@ -233,6 +235,32 @@ TEST(SafeFileWriterTest, LeftoversNoWriterHoldsAreRemoved)
     }
     EXPECT_EQ(SafeFileWriter::RemoveLeftovers(folder.Host("rules.def"), SafeFileWriter::leftoverAge), 2);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{othersOld, "rules.def"}));
+}
+
+// Started by the test below from this program: makes a new file as a writer does and ends
+// without giving it up, as a writer that is killed does.
+TEST(SafeFileWriterChild, DISABLED_DieHoldingANewFile)
+{
+    const char* prefix = std::getenv("MOK_TEST_PREFIX");
+    ASSERT_NE(prefix, nullptr);
+    std::string name;
+    const int handle = HostFileSystem::CreateLockedFile(prefix, 6, name);
+    const bool written = handle >= 0 && HostFileSystem::Write(handle, "partial", 7) == 7;
+    std::_Exit(written ? 0 : 2);
+}
+
+// The host drops a dead writer's lock: its leftover goes at the next write, however young.
+TEST(SafeFileWriterTest, ALeftoverOfAWriterThatDiedGoesAtOnce)
+{
+    TempFolder folder;
+    folder.Write("rules.def", "old");
+    ASSERT_EQ(RunProgram(ThisProgram(), {{"MOK_TEST_PREFIX", folder.Host(SafeFileWriter::TemporaryPrefix("rules.def"))},
+                                        {"GTEST_FILTER", "SafeFileWriterChild.DISABLED_DieHoldingANewFile"},
+                                        {"GTEST_ALSO_RUN_DISABLED_TESTS", "1"}}),
+              0);
+    ASSERT_EQ(folder.Names().size(), 2u);
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(folder.Host("rules.def"), SafeFileWriter::leftoverAge), 1);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"rules.def"});
 }
 
 TEST(SafeFileWriterTest, LongNamesStillGetATemporaryFile)
