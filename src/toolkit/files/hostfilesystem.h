@@ -69,10 +69,11 @@ public:
     // it points to. False with errno set and file naming where it failed, action saying what.
     static bool ResolveLinks(const std::string& path, std::string& target, std::string& file,
                              const char*& action);
-    // What the replaced file keeps: whether it exists, and its permissions and owner.
+    // What the replaced file keeps: whether it exists, and its permissions and owner on
+    // POSIX, its attributes on Win32.
     struct Keep {
         bool exists = false;
-        unsigned mode = 0;
+        unsigned mode = 0;  // POSIX mode bits, or Win32 file attributes
         long owner = -1;
         long group = -1;
     };
