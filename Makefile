@@ -1,8 +1,10 @@
 # The two commands of the README: `make run` and `make check`; beside them the fuzz targets
-# (`make fuzz`) and the whole test suite under the sanitizers (`make check-asan`).
+# (`make fuzz`), the whole test suite under the sanitizers (`make check-asan`) and the
+# Windows build's tests under Wine (`make check-windows`).
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 ASAN_BUILD_DIR ?= build-asan
+WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs: FUZZ_SECONDS for `make fuzz`, the smoke run of `make check`.
 FUZZ_SECONDS ?= 60
@@ -13,7 +15,8 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run check fuzz-build fuzz check-asan install uninstall package clean
+.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps check-windows install \
+  uninstall package clean
 
 all: build
 
@@ -47,6 +50,24 @@ check-asan: deps
 	@cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
+# Cross-built with mingw-w64 and run under Wine, in a Wine prefix of the build's own that
+# never downloads anything, without a display.
+WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD_DIR))/wine-prefix WINEDEBUG=-all \
+  WINEDLLOVERRIDES=mscoree,mshtml=
+
+windows-deps:
+	@scripts/install-deps windows
+
+check-windows: windows-deps
+	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
+	@if [ ! -f $(WINDOWS_BUILD_DIR)/wine-prefix/system.reg ]; then \
+	  echo "check-windows: making the Wine prefix"; \
+	  env -u DISPLAY -u WAYLAND_DISPLAY $(WINE_ENV) wine wineboot --init >/dev/null 2>&1; fi
+	@cd $(WINDOWS_BUILD_DIR) && env -u DISPLAY -u WAYLAND_DISPLAY \
+	  ctest --output-on-failure -j$(JOBS); status=$$?; $(WINE_ENV) wineserver -w; exit $$status
+
 # For the current user, no root needed. The program's folder keeps the user's settings
 # and header lists (mokxxx.ini, select.rdf, noselect.rdf): uninstall leaves them.
 PREFIX ?= $(HOME)/.local
@@ -69,4 +90,4 @@ package: deps
 	@ls $(PACKAGE_BUILD_DIR)/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ASAN_BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -16,7 +16,11 @@ namespace {
 
 class ClientDrivesTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(prefix.DriveC("kori")); }
+    void SetUp() override
+    {
+        MOK_SKIP_WITHOUT_WINDOWS_LAYER();
+        std::filesystem::create_directories(prefix.DriveC("kori"));
+    }
 
     WString Locator() const { return WString::FromBytes(folder.Host("mokxxx.ini")); }
     void WriteLocator(const std::string& drives) const

@@ -1,16 +1,21 @@
 // The locator file and the rule a path must pass to be remembered as the mail client's INI.
 #include "settings/locatorfile.h"
 
+#include "support/childprocess.h"
 #include "support/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kProgramName = "settings_tests.exe";
+#else
+constexpr const char* kProgramName = "settings_tests";
+#endif
 
 TEST(LocatorFileTest, AcceptanceRule)
 {
@@ -66,7 +71,7 @@ TEST(LocatorFileChild, DISABLED_ReportIniLocation)
 {
     const char* out = std::getenv("MOK_TEST_OUT");
     ASSERT_NE(out, nullptr);
-    std::ofstream(out, std::ios::binary) << ReadIniLocation(LocatorPath()).GetText();
+    std::ofstream(TempFolder::FsPath(out), std::ios::binary) << ReadIniLocation(LocatorPath()).GetText();
 }
 
 // A folder name code page 932 cannot hold (é) is common; the program installed there still
@@ -74,24 +79,16 @@ TEST(LocatorFileChild, DISABLED_ReportIniLocation)
 TEST(LocatorFileTest, AProgramInAFolderCodePage932CannotNameFindsItsSettings)
 {
     TempFolder folder;
-    const std::string programFolder = folder.Host(reinterpret_cast<const char*>(u8"caf\u00E9"));
-    std::filesystem::create_directory(programFolder);
-    std::filesystem::copy_file("/proc/self/exe", programFolder + "/settings_tests");
-    folder.Write(reinterpret_cast<const char*>(u8"caf\u00E9/mokxxx.ini"), "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
-    const std::string out = folder.Host("location.out");
+    const std::string programFolder = reinterpret_cast<const char*>(u8"caf\u00E9");
+    folder.MakeFolder(programFolder);
+    const std::filesystem::path program = TempFolder::FsPath(folder.Host(programFolder + "/" + kProgramName));
+    std::filesystem::copy_file(ThisProgram(), program);
+    folder.Write(programFolder + "/mokxxx.ini", "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
 
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("MOK_TEST_OUT", out.c_str(), 1);
-        setenv("GTEST_FILTER", "LocatorFileChild.DISABLED_ReportIniLocation", 1);
-        setenv("GTEST_ALSO_RUN_DISABLED_TESTS", "1", 1);
-        const std::string program = programFolder + "/settings_tests";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(RunProgram(program, {{"MOK_TEST_OUT", folder.Host("location.out")},
+                                   {"GTEST_FILTER", "LocatorFileChild.DISABLED_ReportIniLocation"},
+                                   {"GTEST_ALSO_RUN_DISABLED_TESTS", "1"}}),
+              0);
     EXPECT_EQ(folder.Read("location.out"), "C:\\kori\\KORIMAIL.ini");
 }
 
@@ -99,7 +96,11 @@ TEST(LocatorFileTest, LocatorLiesBesideTheProgram)
 {
     const WString path = LocatorPath();
     EXPECT_EQ(path, ProgramDirectory() + "mokxxx.ini");
+#ifdef _WIN32
+    EXPECT_NE(ProgramDirectory().Find("\\tests\\"), -1) << ProgramDirectory().GetText();
+#else
     EXPECT_NE(ProgramDirectory().Find("/tests/"), -1) << ProgramDirectory().GetText();
+#endif
 }
 
 }  // namespace

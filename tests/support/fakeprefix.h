@@ -5,11 +5,21 @@
 #include "support/tempfolder.h"
 #include "toolkit/files/drivemap.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
+
+// The Windows layer runs on a POSIX host only; on Windows the client's paths are the host's
+// own and there are no drives to map.
+#ifdef _WIN32
+#define MOK_SKIP_WITHOUT_WINDOWS_LAYER() GTEST_SKIP() << "no Windows layer on a Windows host"
+#else
+#define MOK_SKIP_WITHOUT_WINDOWS_LAYER() static_cast<void>(0)
+#endif
 
 // <folder>/<name> holding drive_c/ and dosdevices/ with c: -> ../drive_c and z: -> /, as
 // the layer makes them.
@@ -23,9 +33,11 @@ public:
         Link("z:", "/");
     }
 
+    // Tests that use the links skip on Windows, where making them needs a privilege.
     void Link(const std::string& device, const std::string& target) const
     {
-        std::filesystem::create_symlink(target, path_ + "/dosdevices/" + device);
+        std::error_code error;
+        std::filesystem::create_symlink(target, path_ + "/dosdevices/" + device, error);
     }
 
     const std::string& Path() const { return path_; }
@@ -56,11 +68,15 @@ public:
 private:
     void Apply(const std::optional<std::string>& value)
     {
+#ifdef _WIN32
+        ::_putenv_s(name_, value ? value->c_str() : "");
+#else
         if (value) {
             ::setenv(name_, value->c_str(), 1);
         } else {
             ::unsetenv(name_);
         }
+#endif
     }
 
     const char* name_;

@@ -8,31 +8,55 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 class TempFolder {
 public:
+    // Host names use '/' on every platform, so tests compare them one way.
     TempFolder()
     {
         std::string base = ::testing::TempDir();
+        std::replace(base.begin(), base.end(), '\\', '/');
         if (!base.ends_with('/')) {
             base += '/';
         }
-        std::string pattern = base + "mok-test-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed under " << base;
+        std::mt19937 engine{std::random_device{}()};
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::string candidate = base + "mok-test-" + std::to_string(engine());
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) {
+                std::filesystem::permissions(candidate, std::filesystem::perms::owner_all, error);
+                path_ = candidate;
+            }
         }
-        path_ = pattern;
+        if (path_.empty()) {
+            ADD_FAILURE() << "no new folder under " << base;
+        }
     }
     ~TempFolder()
     {
         std::error_code ignored;
+        // Windows deletes no read-only file.
+        for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+            if (!it->is_symlink(ignored)) {
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add, ignored);
+            }
+        }
         std::filesystem::remove_all(path_, ignored);
+    }
+
+    // A host name (UTF-8) for the standard library's file calls, which take a narrow
+    // string in the ANSI code page on Windows.
+    static std::filesystem::path FsPath(std::string_view utf8)
+    {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -60,26 +84,32 @@ public:
 
     void Write(std::string_view name, std::string_view bytes) const
     {
-        std::ofstream file(Host(name), std::ios::binary | std::ios::trunc);
+        std::ofstream file(FsPath(Host(name)), std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_TRUE(file.good()) << Host(name);
     }
     std::string Read(std::string_view name) const
     {
-        std::ifstream file(Host(name), std::ios::binary);
+        std::ifstream file(FsPath(Host(name)), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // Makes a folder inside the folder.
+    void MakeFolder(std::string_view name) const
+    {
+        ASSERT_TRUE(std::filesystem::create_directory(FsPath(Host(name)))) << Host(name);
     }
     bool Exists(std::string_view name) const
     {
         std::error_code ignored;
-        return std::filesystem::exists(std::filesystem::symlink_status(Host(name), ignored));
+        return std::filesystem::exists(std::filesystem::symlink_status(FsPath(Host(name)), ignored));
     }
     // Names in the folder, sorted: shows leftovers of any kind.
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
         }
         std::sort(names.begin(), names.end());
         return names;

@@ -2,16 +2,13 @@
 // between Windows paths and host names.
 #include "toolkit/files/drivemap.h"
 
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/text/cp932.h"
 #include "toolkit/text/cp932walk.h"
 
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <limits.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,12 +21,6 @@ int DriveIndex(char letter)
         return letter - 'a';
     }
     return -1;
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Absolute and without "." and ".." parts or a trailing slash ("/" stays).
@@ -46,12 +37,7 @@ std::string Normal(const std::string& path)
 // The folder with every link on the way resolved; the path itself when it does not exist.
 std::string Resolved(const std::string& path)
 {
-#ifdef _WIN32
-    return path;
-#else
-    char buffer[PATH_MAX];
-    return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
-#endif
+    return HostFileSystem::ResolvedName(path);
 }
 
 // A name with its folder resolved and its last part as it is, so that a link to a file
@@ -130,33 +116,20 @@ DriveMap DriveMap::ReadPrefix(const std::string& prefix)
 {
     DriveMap map;
     map.prefix_ = Normal(prefix);
-    // On Windows the client's paths are the host's own: there is no layer to read.
-#ifndef _WIN32
+    // On Windows no link is read: the client's paths are the host's own there.
     const std::string devices = map.prefix_ + "/dosdevices";
-    DIR* dir = ::opendir(devices.c_str());
-    if (dir == nullptr) {
-        return map;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
+    for (const std::string& name : HostFileSystem::FolderNames(devices)) {
         // "c:" is a drive; "c::" (the raw device), "com1" and the like are not.
-        const std::string name = entry->d_name;
-        if (name.size() != 2 || name[1] != ':' || DriveIndex(name[0]) < 0) {
+        std::string folder;
+        if (name.size() != 2 || name[1] != ':' || DriveIndex(name[0]) < 0 ||
+            !HostFileSystem::ReadLink(devices + "/" + name, folder)) {
             continue;
         }
-        char target[PATH_MAX];
-        const std::string link = devices + "/" + name;
-        const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (length <= 0) {
-            continue;
-        }
-        std::string folder(target, static_cast<std::size_t>(length));
         if (!folder.starts_with('/')) {
             folder = devices + "/" + folder;
         }
         map.Set(name[0], folder);
     }
-    ::closedir(dir);
-#endif
     return map;
 }
 
@@ -169,7 +142,7 @@ std::string DriveMap::FindPrefix(const std::string& hostPath)
     while (folder != "/") {
         const std::size_t slash = folder.rfind('/');
         folder = slash == 0 ? "/" : folder.substr(0, slash);
-        if (IsFolder((folder == "/" ? "" : folder) + "/dosdevices")) {
+        if (HostFileSystem::IsFolder((folder == "/" ? "" : folder) + "/dosdevices")) {
             return folder;
         }
     }
@@ -185,7 +158,7 @@ std::string DriveMap::DefaultPrefix()
     } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
         prefix = std::string(home) + "/.wine";
     }
-    return !prefix.empty() && IsFolder(prefix + "/dosdevices") ? Normal(prefix) : std::string();
+    return !prefix.empty() && HostFileSystem::IsFolder(prefix + "/dosdevices") ? Normal(prefix) : std::string();
 }
 
 bool DriveMap::Split(std::string_view cp932, std::string& folder, std::string_view& rest) const

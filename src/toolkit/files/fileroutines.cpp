@@ -1,11 +1,8 @@
-// Plain file routines on POSIX calls.
+// Plain file routines on the host's file calls.
 #include "toolkit/files/fileroutines.h"
 
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 int FileRoutines::OpenForReading(const WString& name)
 {
@@ -14,21 +11,17 @@ int FileRoutines::OpenForReading(const WString& name)
 
 int FileRoutines::OpenForReading(const HostFile& file)
 {
-    return HostPath::OpenRegularFile(file.Name(), O_RDONLY, 0);
+    return HostFileSystem::OpenRegularFile(file.Name(), {}, 0);
 }
 
 std::int64_t FileRoutines::Length(int handle)
 {
-    struct stat st {};
-    if (handle < 0 || ::fstat(handle, &st) != 0) {
-        return -1;
-    }
-    return static_cast<std::int64_t>(st.st_size);
+    return handle < 0 ? -1 : HostFileSystem::Size(handle);
 }
 
 int FileRoutines::Close(int handle)
 {
-    return handle >= 0 && ::close(handle) == 0 ? 0 : -1;
+    return HostFileSystem::Close(handle) ? 0 : -1;
 }
 
 int FileRoutines::Exists(const WString& name, int access)
@@ -38,26 +31,7 @@ int FileRoutines::Exists(const WString& name, int access)
 
 int FileRoutines::Exists(const HostFile& file, int access)
 {
-    const char* path = file.CName();
-    int how = F_OK;
-    if (access & writeAccess) {
-        how |= W_OK;
-    }
-    if (access & readAccess) {
-        how |= R_OK;
-    }
-    if (::access(path, how) != 0) {
-        return -1;
-    }
-    if (access & writeAccess) {
-        // The superuser passes access(W_OK) on any file; a file without any write bit is
-        // still read-only to the program.
-        struct stat st {};
-        if (::stat(path, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            return -1;
-        }
-    }
-    return 0;
+    return HostFileSystem::Grants(file.Name(), (access & readAccess) != 0, (access & writeAccess) != 0) ? 0 : -1;
 }
 
 bool FileRoutines::HasAttributes(const WString& name)
@@ -67,8 +41,7 @@ bool FileRoutines::HasAttributes(const WString& name)
 
 bool FileRoutines::HasAttributes(const HostFile& file)
 {
-    struct stat st {};
-    return ::stat(file.CName(), &st) == 0;
+    return HostFileSystem::HasAttributes(file.Name());
 }
 
 bool FileRoutines::IsSymbolicLink(const WString& name)
@@ -78,13 +51,12 @@ bool FileRoutines::IsSymbolicLink(const WString& name)
 
 bool FileRoutines::IsSymbolicLink(const HostFile& file)
 {
-    struct stat st {};
-    return ::lstat(file.CName(), &st) == 0 && S_ISLNK(st.st_mode);
+    return HostFileSystem::IsSymbolicLink(file.Name());
 }
 
 bool FileRoutines::IsAbsolute(const WString& name)
 {
-    return HostPath::FromWString(name).starts_with('/');
+    return HostFileSystem::IsAbsolute(HostPath::FromWString(name));
 }
 
 bool FileRoutines::Delete(const WString& name)
@@ -94,5 +66,5 @@ bool FileRoutines::Delete(const WString& name)
 
 bool FileRoutines::Delete(const HostFile& file)
 {
-    return ::unlink(file.CName()) == 0;
+    return HostFileSystem::Delete(file.Name());
 }

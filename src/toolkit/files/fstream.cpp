@@ -1,24 +1,22 @@
-// File streams on POSIX file descriptors.
+// File streams on the host's file handles.
 #include "toolkit/files/fstream.h"
 
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-// Open flags for mode bits, or -1 for a combination that must fail.
-int OpenFlags(int mode)
+// How the host opens a file for mode bits; false for a combination that must fail.
+bool OpenModeFor(int mode, HostFileSystem::OpenMode& open)
 {
     if ((mode & fstream::text) && (mode & fstream::binary)) {
-        return -1;
+        return false;
     }
     if ((mode & fstream::nocreate) && (mode & fstream::noreplace)) {
-        return -1;
+        return false;
     }
     if (mode & fstream::app) {
         mode |= fstream::out;
@@ -26,24 +24,17 @@ int OpenFlags(int mode)
     const bool reading = mode & fstream::in;
     const bool writing = mode & fstream::out;
     if (!reading && !writing) {
-        return -1;
+        return false;
     }
-    int flags = reading && writing ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
-    if (writing && !(mode & fstream::nocreate)) {
-        flags |= O_CREAT;
-    }
-    if (mode & fstream::noreplace) {
-        flags |= O_CREAT | O_EXCL;
-    }
-    if (mode & fstream::app) {
-        flags |= O_APPEND;
-    }
+    using Access = HostFileSystem::Access;
+    open.access = reading && writing ? Access::readWrite : writing ? Access::write : Access::read;
+    open.create = (writing && !(mode & fstream::nocreate)) || (mode & fstream::noreplace);
+    open.exclusive = (mode & fstream::noreplace) != 0;
+    open.append = (mode & fstream::app) != 0;
     const bool truncating =
         (mode & fstream::trunc) || !(mode & (fstream::in | fstream::ate | fstream::app));
-    if (writing && truncating) {
-        flags |= O_TRUNC;
-    }
-    return flags;
+    open.truncate = writing && truncating;
+    return true;
 }
 
 }  // namespace
@@ -53,25 +44,25 @@ fstream::fstream() = default;
 fstream::~fstream()
 {
     if (fd_ >= 0) {
-        ::close(fd_);
+        HostFileSystem::Close(fd_);
     }
 }
 
 bool fstream::open(const WString& name, int mode, int permission)
 {
-    const int flags = OpenFlags(mode);
-    if (fd_ >= 0 || flags < 0) {
+    HostFileSystem::OpenMode openMode;
+    if (fd_ >= 0 || !OpenModeFor(mode, openMode)) {
         Fail(failbit);
         return false;
     }
-    const int fd = HostPath::OpenRegularFile(HostPath::FromWString(name), flags,
-                                             static_cast<unsigned>(permission));
+    const int fd = HostFileSystem::OpenRegularFile(HostPath::FromWString(name), openMode,
+                                                   static_cast<unsigned>(permission));
     if (fd < 0) {
         Fail(failbit);
         return false;
     }
-    if ((mode & ate) && ::lseek(fd, 0, SEEK_END) < 0) {
-        ::close(fd);
+    if ((mode & ate) && HostFileSystem::Seek(fd, 0, HostFileSystem::Origin::end) < 0) {
+        HostFileSystem::Close(fd);
         Fail(failbit);
         return false;
     }
@@ -88,11 +79,8 @@ bool fstream::Fill()
         // Left uninitialised: only bytes a read has put there are ever used.
         buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     }
-    const off_t offset = ::lseek(fd_, 0, SEEK_CUR);
-    ssize_t got;
-    do {
-        got = ::read(fd_, buffer_.get(), kBufferSize);
-    } while (got < 0 && errno == EINTR);
+    const std::int64_t offset = HostFileSystem::Seek(fd_, 0, HostFileSystem::Origin::current);
+    const std::int64_t got = HostFileSystem::Read(fd_, buffer_.get(), kBufferSize);
     if (got < 0) {
         Fail(badbit);
     }
@@ -106,7 +94,7 @@ bool fstream::DropReadBuffer()
 {
     const int unread = bufferLength_ - bufferPos_;
     bufferLength_ = bufferPos_ = 0;
-    return unread <= 0 || ::lseek(fd_, -static_cast<off_t>(unread), SEEK_CUR) >= 0;
+    return unread <= 0 || HostFileSystem::Seek(fd_, -unread, HostFileSystem::Origin::current) >= 0;
 }
 
 fstream& fstream::getline(char* buffer, int size, char delimiter)
@@ -173,10 +161,7 @@ fstream& fstream::read(char* buffer, std::int64_t n)
         bufferLength_ = bufferPos_ = 0;
     }
     while (done < n) {
-        const ssize_t got = ::read(fd_, buffer + done, static_cast<std::size_t>(n - done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const std::int64_t got = HostFileSystem::Read(fd_, buffer + done, n - done);
         if (got < 0) {
             Fail(badbit);
             break;
@@ -203,10 +188,7 @@ fstream& fstream::write(const char* buffer, std::int64_t n)
     }
     std::int64_t done = 0;
     while (done < n) {
-        const ssize_t put = ::write(fd_, buffer + done, static_cast<std::size_t>(n - done));
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
+        const std::int64_t put = HostFileSystem::Write(fd_, buffer + done, n - done);
         if (put <= 0) {
             Fail(badbit);
             break;
@@ -229,7 +211,7 @@ fstream& fstream::seekg(std::int64_t offset, int direction)
         return *this;
     }
     if (direction == 2) {
-        if (!DropReadBuffer() || ::lseek(fd_, static_cast<off_t>(offset), SEEK_END) < 0) {
+        if (!DropReadBuffer() || HostFileSystem::Seek(fd_, offset, HostFileSystem::Origin::end) < 0) {
             Fail(failbit);
         }
         return *this;
@@ -246,7 +228,7 @@ fstream& fstream::seekg(std::int64_t offset, int direction)
         return *this;
     }
     bufferLength_ = bufferPos_ = 0;
-    if (::lseek(fd_, static_cast<off_t>(target), SEEK_SET) < 0) {
+    if (HostFileSystem::Seek(fd_, target, HostFileSystem::Origin::start) < 0) {
         Fail(failbit);
     }
     return *this;
@@ -260,8 +242,8 @@ std::int64_t fstream::tellg()
     if (bufferLength_ > 0) {
         return bufferOffset_ + bufferPos_;
     }
-    const off_t position = ::lseek(fd_, 0, SEEK_CUR);
-    return position < 0 ? -1 : static_cast<std::int64_t>(position);
+    const std::int64_t position = HostFileSystem::Seek(fd_, 0, HostFileSystem::Origin::current);
+    return position < 0 ? -1 : position;
 }
 
 bool fstream::close()
@@ -273,7 +255,7 @@ bool fstream::close()
     const int fd = fd_;
     fd_ = -1;
     bufferLength_ = bufferPos_ = 0;
-    if (::close(fd) != 0) {
+    if (!HostFileSystem::Close(fd)) {
         Fail(failbit);
         return false;
     }

@@ -1,18 +1,14 @@
-// Program paths to host file names, and the one place where host files are opened.
+// Program paths to host file names and back.
 #include "toolkit/files/hostpath.h"
 
 #include "toolkit/files/drivemap.h"
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/text/asciicase.h"
 #include "toolkit/text/cp932walk.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,10 +82,17 @@ std::string WithSlashes(std::string_view cp932)
     return bytes;
 }
 
-bool Exists(const std::string& hostName)
+// Remembers a host name with its code page 932 form, both split at '/' only: where a
+// backslash separates folders too, it becomes '/' in both first.
+void Remember(const std::string& hostName, const std::string& cp932)
 {
-    struct stat st {};
-    return ::lstat(hostName.c_str(), &st) == 0;
+    if (!HostFileSystem::backslashSeparates) {
+        Remembered().Remember(hostName, cp932);
+        return;
+    }
+    std::string host = hostName;
+    std::replace(host.begin(), host.end(), '\\', '/');
+    Remembered().Remember(host, WithSlashes(cp932));
 }
 
 // The name in folder whose code page 932 form is cp932, the first in byte order; with
@@ -99,13 +102,8 @@ std::string FindMatchingName(const std::string& folder, std::string_view cp932, 
 {
     std::string found;
     std::string folded;
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) {
-        return found;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
+    for (const std::string& name : HostFileSystem::FolderNames(folder)) {
         std::string bytes;
-        const std::string name = entry->d_name;
         if (!Cp932::FromUtf8(name, bytes)) {
             continue;
         }
@@ -115,7 +113,6 @@ std::string FindMatchingName(const std::string& folder, std::string_view cp932, 
             folded = name;
         }
     }
-    ::closedir(dir);
     return found.empty() ? folded : found;
 }
 
@@ -130,7 +127,7 @@ std::string ResolveParts(std::string resolved, std::string_view path, bool foldC
         const std::string_view part = path.substr(start, end - start);
         std::string name = Cp932::ToUtf8(part);
         const std::string folder = resolved;
-        if (!part.empty() && !Exists(folder + name)) {
+        if (!part.empty() && !HostFileSystem::Exists(folder + name)) {
             const std::string same = FindMatchingName(folder, part, foldCase);
             if (same.empty()) {
                 return folder + Cp932::ToUtf8(path.substr(start));
@@ -152,7 +149,7 @@ std::string ResolveParts(std::string resolved, std::string_view path, bool foldC
 std::string ResolveByBytes(std::string_view path)
 {
     const std::string usual = Cp932::ToUtf8(path);
-    if (path.empty() || Exists(usual)) {
+    if (path.empty() || HostFileSystem::Exists(usual)) {
         return usual;
     }
     if (path.front() == '/') {
@@ -171,7 +168,7 @@ std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest
         return driveFolder;
     }
     const std::string usual = folder + Cp932::ToUtf8(rest);
-    return Exists(usual) ? usual : ResolveParts(folder, rest, true);
+    return HostFileSystem::Exists(usual) ? usual : ResolveParts(folder, rest, true);
 }
 
 }  // namespace
@@ -183,9 +180,6 @@ std::string HostPath::FromWString(const WString& path)
 
 std::string HostPath::FromBytes(std::string_view cp932)
 {
-#ifdef _WIN32
-    return Cp932::ToUtf8(cp932);
-#else
     std::string driveFolder;
     std::string_view rest;
     if (DriveMap::Current()->Split(cp932, driveFolder, rest)) {
@@ -197,7 +191,6 @@ std::string HostPath::FromBytes(std::string_view cp932)
         return hostName;
     }
     return ResolveByBytes(path);
-#endif
 }
 
 bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHostName* refused)
@@ -210,7 +203,7 @@ bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHost
         }
         return false;
     }
-    Remembered().Remember(hostName, bytes);
+    Remember(hostName, bytes);
     path = WString::FromBytes(bytes);
     return true;
 }
@@ -222,40 +215,11 @@ WString HostPath::ToWStringKeeping(const std::string& hostName)
         return path;
     }
     const std::string bytes = Cp932::FromUtf8Replacing(hostName, "\xFF");
-    Remembered().Remember(hostName, bytes);
+    Remember(hostName, bytes);
     return WString::FromBytes(bytes);
 }
 
 WString HostPath::ShownName(const std::string& hostName)
 {
     return WString::FromBytes(Cp932::FromUtf8Replacing(hostName, "?"));
-}
-
-int HostPath::OpenRegularFile(const std::string& hostPath, int flags, unsigned permission)
-{
-    // Non-blocking so that opening a pipe without a writer cannot hang; cleared again below.
-    const int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                          static_cast<mode_t>(permission));
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
-        return -1;
-    }
-    if ((flags & O_NONBLOCK) == 0) {
-        const int status = ::fcntl(fd, F_GETFL);
-        if (status >= 0) {
-            ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-        }
-    }
-    return fd;
 }

@@ -15,12 +15,13 @@ struct RefusedHostName {
 
 class HostPath {
 public:
-    // Host file name for a path held as code page 932 bytes. On POSIX the bytes become UTF-8
-    // and every backslash separator becomes a slash; the trail byte 0x5C of a double-byte
-    // character (表 is 0x95 0x5C) is left alone. A drive-letter path, or one that starts
-    // with a single backslash (drive C:), is read through the current DriveMap: the drive's
-    // host folder, then each name as it is, else one equal without regard to ASCII case. On a
-    // drive that is not mapped it keeps its drive and so names nothing on a POSIX host.
+    // Host file name for a path held as code page 932 bytes. The bytes become UTF-8 and
+    // every backslash separator becomes a slash (the Win32 file API takes it too); the trail
+    // byte 0x5C of a double-byte character (表 is 0x95 0x5C) is left alone. A drive-letter
+    // path, or one that starts with a single backslash (drive C:), is read through the
+    // current DriveMap: the drive's host folder, then each name as it is, else one equal
+    // without regard to ASCII case. On a drive that is not mapped it keeps its drive and so
+    // names nothing on a POSIX host.
     // Several host names can have the same bytes (〜 is U+301C or U+FF5E): a name that came
     // from the host names the same host file again, and where the usual name is missing, a
     // name in its folder with the same bytes is taken.
@@ -37,10 +38,4 @@ public:
     static WString ToWStringKeeping(const std::string& hostName);
     // A host name as a message can show it: each character code page 932 cannot hold as '?'.
     static WString ShownName(const std::string& hostName);
-
-    // Opens a host file with the given open(2) flags and permission for created files. Only
-    // a regular file is opened: a directory, a pipe or a device fails with errno set (EISDIR
-    // or ENXIO), so that no reader ever blocks on a pipe or reads a directory. Returns the
-    // descriptor (close-on-exec) or -1 with errno set.
-    static int OpenRegularFile(const std::string& hostPath, int flags, unsigned permission);
 };

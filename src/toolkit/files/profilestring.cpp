@@ -1,6 +1,7 @@
 // Our own reader and writer of settings files, byte-faithful to everything it does not set.
 #include "toolkit/files/profilestring.h"
 
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/safefilewriter.h"
 #include "toolkit/text/asciicase.h"
@@ -8,11 +9,7 @@
 #include "toolkit/text/cp932walk.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -158,11 +155,6 @@ bool HoldsAny(std::string_view text, std::string_view bytes)
     return text.find_first_of(bytes) != std::string_view::npos;
 }
 
-bool MakeFolder(const std::string& path)
-{
-    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 bool FindInText(std::string_view content, std::string_view section, std::string_view key, std::string& value,
                 Encoding encoding)
 {
@@ -293,18 +285,7 @@ std::string ProfileString::Unquote(std::string_view value)
 
 std::string ProfileString::SystemSettingsFile()
 {
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        config = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/') {
-            const passwd* user = ::getpwuid(::getuid());
-            home = user ? user->pw_dir : "/";
-        }
-        config = std::string(home) + "/.config";
-    }
-    return config + "/mok/WIN.INI";
+    return HostFileSystem::SystemSettingsFile();
 }
 
 std::string ProfileString::HostFile(const WString& file)
@@ -350,7 +331,8 @@ bool WriteProfileString(const WString& section, const WString& key, const WStrin
     const std::string host = ProfileString::HostFile(file);
     if (systemFile) {
         const std::string folder = host.substr(0, host.rfind('/'));
-        if (!MakeFolder(folder.substr(0, folder.rfind('/'))) || !MakeFolder(folder)) {
+        if (!HostFileSystem::MakeFolder(folder.substr(0, folder.rfind('/'))) ||
+            !HostFileSystem::MakeFolder(folder)) {
             return false;
         }
     }

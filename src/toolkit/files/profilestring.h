@@ -56,6 +56,6 @@ public:
     static std::string HostFile(const WString& file);
 
     // On POSIX: "WIN.INI" in the folder "mok" of the user's configuration folder
-    // ($XDG_CONFIG_HOME, else ~/.config).
+    // ($XDG_CONFIG_HOME, else ~/.config); on Windows: win.ini in the Windows folder.
     static std::string SystemSettingsFile();
 };

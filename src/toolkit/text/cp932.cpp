@@ -118,10 +118,16 @@ Tables::Tables()
 
     // A code is a character when the platform writes that character back as this code,
     // or, for a pair, as another pair (the duplicate rows). A single byte that decodes to a
-    // substitute (0x80 as U+001A) is none.
+    // substitute (0x80 as U+001A) is none, and so is one that decodes to a C1 control or a
+    // private-use character (0x80 as U+0080 on Windows): no Japanese text holds them, and
+    // the program's files must read the same on every platform.
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const char16_t ch = candidate[i];
         if (ch == kNoCharacter) {
+            continue;
+        }
+        const bool controlOrPrivate = (ch >= 0x80 && ch <= 0x9F) || (ch >= 0xE000 && ch <= 0xF8FF);
+        if (codes[i] > 0x7F && codes[i] <= 0xFF && controlOrPrivate) {
             continue;
         }
         const std::uint16_t canonical = fromUnicode[ch];

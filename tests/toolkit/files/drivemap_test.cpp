@@ -31,6 +31,7 @@ std::string Backslashed(std::string path)
 
 TEST(DriveMapTest, ThePrefixIsTheNearestFolderWithDosdevicesAndItsLinksAreTheDrives)
 {
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
     TempFolder folder;
     const FakePrefix prefix(folder);
     std::filesystem::create_directories(prefix.DriveC("kori"));
@@ -55,6 +56,7 @@ TEST(DriveMapTest, ThePrefixIsTheNearestFolderWithDosdevicesAndItsLinksAreTheDri
 
 TEST(DriveMapTest, OnlyAWindowsPathFindsThePrefixInWineprefixElseHome)
 {
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
     TempFolder folder;
     const FakePrefix named(folder, "named");
     const FakePrefix home(folder, "home/.wine");
@@ -79,6 +81,7 @@ TEST(DriveMapTest, OnlyAWindowsPathFindsThePrefixInWineprefixElseHome)
 
 TEST(DriveMapTest, DrivesSetByHandTakeLettersOfEitherCaseAndAbsoluteFoldersOnly)
 {
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
     DriveMap drives;
     EXPECT_TRUE(drives.IsEmpty());
     EXPECT_TRUE(drives.Set('e', "/mnt/windows/"));
@@ -93,6 +96,7 @@ TEST(DriveMapTest, DrivesSetByHandTakeLettersOfEitherCaseAndAbsoluteFoldersOnly)
 // the current drives.
 TEST(DriveMapTest, WindowsPathsNameTheirHostFilesAsTheLayerFindsThem)
 {
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
     TempFolder folder;
     const FakePrefix prefix(folder);
     std::filesystem::create_directories(prefix.DriveC("kori"));
@@ -134,6 +138,7 @@ TEST(DriveMapTest, WindowsPathsNameTheirHostFilesAsTheLayerFindsThem)
 // Writing: a host name as the Windows path the client opens.
 TEST(DriveMapTest, HostNamesBecomeWindowsPathsOnTheDriveThatHoldsThemMostClosely)
 {
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
     TempFolder folder;
     const FakePrefix prefix(folder);
     std::filesystem::create_directories(prefix.DriveC("kori"));

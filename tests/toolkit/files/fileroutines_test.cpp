@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "support/tempfolder.h"
 
@@ -16,12 +15,22 @@ protected:
     {
         folder.Write("file.txt", "12345");
         folder.Write("readonly.txt", "r");
-        ASSERT_EQ(::chmod(folder.Host("readonly.txt").c_str(), 0444), 0);
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder.Host("readonly.txt"), perms::owner_read | perms::group_read | perms::others_read);
         folder.Write(reinterpret_cast<const char*>(u8"表示.txt"), "");
-        ASSERT_EQ(::mkdir(folder.Host("dir").c_str(), 0755), 0);
-        ASSERT_EQ(::symlink("file.txt", folder.Host("link").c_str()), 0);
-        ASSERT_EQ(::symlink("gone.txt", folder.Host("dangling").c_str()), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(folder.Host("dir")));
+        if (kLinks) {
+            std::filesystem::create_symlink("file.txt", folder.Host("link"));
+            std::filesystem::create_symlink("gone.txt", folder.Host("dangling"));
+        }
     }
+
+    // Windows lets only some users make symbolic links, so they are tested on POSIX only.
+#ifdef _WIN32
+    static constexpr bool kLinks = false;
+#else
+    static constexpr bool kLinks = true;
+#endif
 
     TempFolder folder;
 };
@@ -47,17 +56,21 @@ TEST_F(FileRoutinesTest, ExistenceTests)
         int exists;         // Exists with existence only
         int writable;       // Exists with the write-access request
         bool hasAttributes;
+        bool link = false;
     } cases[] = {
         {"file.txt", 0, 0, true},
         {reinterpret_cast<const char*>(u8"表示.txt"), 0, 0, true},
         {"readonly.txt", 0, -1, true},
         {"dir", 0, 0, true},
-        {"link", 0, 0, true},
-        {"dangling", -1, -1, false},
+        {"link", 0, 0, true, true},
+        {"dangling", -1, -1, false, true},
         {"missing.txt", -1, -1, false},
         {"file.txt/below", -1, -1, false},
     };
     for (const auto& c : cases) {
+        if (c.link && !kLinks) {
+            continue;
+        }
         const WString path = folder.Program(c.name);
         EXPECT_EQ(FileRoutines::Exists(path), c.exists) << c.name;
         EXPECT_EQ(FileRoutines::Exists(path, FileRoutines::writeAccess), c.writable) << c.name;
@@ -72,10 +85,16 @@ TEST_F(FileRoutinesTest, DeleteRemovesFilesOnly)
     EXPECT_FALSE(FileRoutines::Delete(folder.Program("file.txt")));
     EXPECT_FALSE(FileRoutines::Delete(folder.Program("dir")));
     EXPECT_TRUE(folder.Exists("dir"));
-    // Deleting a link removes the link, not what it points to.
-    folder.Write("file.txt", "again");
+}
+
+TEST_F(FileRoutinesTest, DeletingALinkKeepsWhatItPointsTo)
+{
+    if (!kLinks) {
+        GTEST_SKIP() << "Windows lets only some users make symbolic links";
+    }
     EXPECT_TRUE(FileRoutines::Delete(folder.Program("link")));
-    EXPECT_EQ(folder.Read("file.txt"), "again");
+    EXPECT_FALSE(folder.Exists("link"));
+    EXPECT_EQ(folder.Read("file.txt"), "12345");
 }
 
 }  // namespace

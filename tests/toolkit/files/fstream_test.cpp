@@ -5,8 +5,12 @@
 
 #include <cstring>
 #include <optional>
+#include <filesystem>
 #include <random>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "support/tempfolder.h"
 
@@ -150,7 +154,9 @@ TEST(FstreamTest, OpenModes)
         {0x162, false, false, std::nullopt},  // nocreate with noreplace
         {0x100, true, false, "old!!"},        // neither in nor out
     };
+#ifndef _WIN32
     const mode_t umask = ::umask(022);
+#endif
     for (const auto& c : cases) {
         TempFolder folder;
         if (c.exists) {
@@ -169,12 +175,16 @@ TEST(FstreamTest, OpenModes)
         if (c.after) {
             EXPECT_EQ(folder.Read("f"), *c.after) << std::hex << c.mode;
         }
+#ifndef _WIN32
         struct stat st {};
         if (!c.exists && c.after && ::stat(folder.Host("f").c_str(), &st) == 0) {
             EXPECT_EQ(st.st_mode & 0777, 0644u) << std::hex << c.mode;
         }
+#endif
     }
+#ifndef _WIN32
     ::umask(umask);
+#endif
 }
 
 TEST(FstreamTest, ReadWriteAndSeekShareOnePosition)
@@ -258,18 +268,24 @@ TEST(FstreamTest, ReadsWholeFileInOneCall)
 TEST(FstreamTest, BadInputNeitherCrashesNorHangs)
 {
     TempFolder folder;
-    folder.Write("nul", std::string("a\0b\rc", 5));
-    ASSERT_EQ(::mkdir(folder.Host("dir").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo(folder.Host("pipe").c_str(), 0600), 0);
+    folder.Write("zeros", std::string("a\0b\rc", 5));
+    ASSERT_TRUE(std::filesystem::create_directory(folder.Host("dir")));
+#ifdef _WIN32
+    // In any folder, NUL names the null device.
+    const char* const device = "NUL";
+#else
+    const char* const device = "pipe";
+    ASSERT_EQ(::mkfifo(folder.Host(device).c_str(), 0600), 0);
+#endif
 
     fstream f;
-    ASSERT_TRUE(f.open(folder.Program("nul"), 0x101));
+    ASSERT_TRUE(f.open(folder.Program("zeros"), 0x101));
     char buffer[255];
     f.getline(buffer, sizeof buffer, '\r');
     EXPECT_EQ(f.gcount(), 4);
     EXPECT_EQ(std::memcmp(buffer, "a\0b\0", 4), 0);
 
-    for (const char* name : {"dir", "pipe"}) {
+    for (const char* name : {"dir", device}) {
         for (int mode : {0x101, 0x103, 0x112}) {
             fstream g;
             EXPECT_FALSE(g.open(folder.Program(name), mode)) << name << std::hex << mode;

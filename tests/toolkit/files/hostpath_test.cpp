@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/tempfolder.h"
 
@@ -45,7 +41,7 @@ TEST(HostPathTest, MapsCodePage932AndSeparators)
 TEST(HostPathTest, HostNamesKeepTheirFile)
 {
     TempFolder folder;
-    std::filesystem::create_directory(folder.Host(Utf8(u8"x\u301Cy")));
+    folder.MakeFolder(Utf8(u8"x\u301Cy"));
     folder.Write(Utf8(u8"x\u301Cy/a.fld"), "wave dash");
     folder.Write(Utf8(u8"b\uFF5E.fld"), "fullwidth tilde");
     folder.Write(Utf8(u8"b\u301C.fld"), "wave dash");
@@ -77,33 +73,12 @@ TEST(HostPathTest, NamesCodePage932CannotHoldAreRefusedOrKeptNeverShortened)
     EXPECT_EQ(refused.shownName.Bytes(), folder.Path() + "/a?.fld");
 
     // The program's own folder is never refused, and still names its files.
-    std::filesystem::create_directory(folder.Host(Utf8(u8"caf\u00E9")));
+    folder.MakeFolder(Utf8(u8"caf\u00E9"));
     folder.Write(Utf8(u8"caf\u00E9/mokxxx.ini"), "settings");
     const WString programFolder = HostPath::ToWStringKeeping(folder.Host(Utf8(u8"caf\u00E9/")));
     EXPECT_EQ(programFolder.Bytes(), folder.Path() + "/caf\xFF/");
     EXPECT_EQ(HostPath::FromWString(programFolder + "mokxxx.ini"), folder.Host(Utf8(u8"caf\u00E9/mokxxx.ini")));
     EXPECT_NE(HostPath::FromBytes(folder.Path() + "/caf"), folder.Host(Utf8(u8"caf\u00E9")));
-}
-
-TEST(HostPathTest, OpensOnlyRegularFiles)
-{
-    TempFolder folder;
-    folder.Write("file", "x");
-    ASSERT_EQ(::mkfifo(folder.Host("pipe").c_str(), 0600), 0);
-
-    const int fd = HostPath::OpenRegularFile(folder.Host("file"), O_RDONLY, 0);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
-    ::close(fd);
-
-    errno = 0;
-    EXPECT_EQ(HostPath::OpenRegularFile(folder.Path(), O_RDONLY, 0), -1);
-    EXPECT_EQ(errno, EISDIR);
-    // A pipe without writer would block a plain open for reading.
-    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("pipe"), O_RDONLY, 0), -1);
-    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("pipe"), O_WRONLY, 0), -1);
-    EXPECT_EQ(HostPath::OpenRegularFile(folder.Host("missing"), O_RDONLY, 0), -1);
-    EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

@@ -43,10 +43,17 @@ TEST(ProcessServicesTest, ProgramDirectoryIsTheExecutablesFolder)
 {
     const WString dir = ProcessServices::ProgramDirectory();
     ASSERT_FALSE(dir.IsEmpty());
+#ifdef _WIN32
+    // Drive and folder, as Windows names them.
+    EXPECT_EQ(dir.GetChar(1), ':') << dir.GetText();
+    EXPECT_EQ(dir.GetChar(dir.GetLength() - 1), '\\');
+    EXPECT_NE(dir.Find("\\tests\\"), -1) << dir.GetText();
+#else
     EXPECT_EQ(dir.GetChar(0), '/');
     EXPECT_EQ(dir.GetChar(dir.GetLength() - 1), '/');
     // This test binary lies in the build's tests folder.
     EXPECT_NE(dir.Find("/tests/"), -1) << dir.GetText();
+#endif
 }
 
 TEST(ProcessServicesTest, CommandArgumentsAreThisProcesssArguments)

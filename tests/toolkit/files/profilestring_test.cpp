@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "support/tempfolder.h"
 
@@ -116,15 +117,15 @@ TEST(ProfileStringTest, FilesFromOtherEditorsReadAndWriteAsTheClientSeesThem)
 TEST(ProfileStringTest, UnreadableFilesGiveTheDefault)
 {
     TempFolder folder;
-    ASSERT_EQ(::mkdir(folder.Host("dir.ini").c_str(), 0755), 0);
-    folder.Write("nul.ini", std::string("[s]\r\na=1\0tail\r\n\0\0\r\nb=2\r\n", 25));
+    ASSERT_TRUE(std::filesystem::create_directory(folder.Host("dir.ini")));
+    folder.Write("zeros.ini", std::string("[s]\r\na=1\0tail\r\n\0\0\r\nb=2\r\n", 25));
     const auto read = [&](const char* file, const char* key) {
         return std::string(ReadProfileString("s", key, "default", folder.Program(file)).GetText());
     };
     EXPECT_EQ(read("missing.ini", "a"), "default");
     EXPECT_EQ(read("dir.ini", "a"), "default");
-    EXPECT_EQ(read("nul.ini", "a"), "1");
-    EXPECT_EQ(read("nul.ini", "b"), "2");
+    EXPECT_EQ(read("zeros.ini", "a"), "1");
+    EXPECT_EQ(read("zeros.ini", "b"), "2");
     EXPECT_FALSE(WriteProfileString("s", "a", "x", folder.Program("dir.ini")));
 }
 
@@ -221,6 +222,18 @@ TEST(ProfileStringTest, WriteRefusesWhatWouldBreakTheFile)
     EXPECT_EQ(folder.Read("f.ini"), "[s]\r\nk=1\r\n");
 }
 
+#ifdef _WIN32
+// Not written to here: on Windows it is the system's own file.
+TEST(ProfileStringTest, WinIniIsTheWindowsFoldersFile)
+{
+    const char* windows = std::getenv("WINDIR");
+    ASSERT_NE(windows, nullptr);
+    std::string expected = std::string(windows) + "/win.ini";
+    std::replace(expected.begin(), expected.end(), '\\', '/');
+    EXPECT_EQ(ProfileString::SystemSettingsFile(), expected);
+    EXPECT_STREQ(ReadProfileString("Mok", "never written", "d", "WIN.INI").GetText(), "d");
+}
+#else
 TEST(ProfileStringTest, WinIniIsTheUsersOwnSettingsFile)
 {
     TempFolder folder;
@@ -241,5 +254,6 @@ TEST(ProfileStringTest, WinIniIsTheUsersOwnSettingsFile)
         ::unsetenv("XDG_CONFIG_HOME");
     }
 }
+#endif
 
 }  // namespace

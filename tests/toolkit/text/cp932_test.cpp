@@ -44,6 +44,36 @@ TEST(Cp932Test, DecodingGivesTheCharactersWindowsShows)
     }
 }
 
+// The same on every platform, whatever its converter says about the bytes that code page
+// 932 leaves unassigned: the program's files must read alike.
+TEST(Cp932Test, SingleBytesAboveAsciiAreHalfWidthKatakanaOnly)
+{
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+        if (WString::IsLeadByte(static_cast<unsigned char>(b))) {
+            continue;
+        }
+        const std::string byte(1, static_cast<char>(b));
+        const std::string text = Cp932::ToUtf8(byte);
+        if (b < 0xA1 || b > 0xDF) {
+            EXPECT_EQ(text, "\uFFFD") << std::hex << b;
+            continue;
+        }
+        // U+FF61 to U+FF9F, in byte order, and back.
+        const char32_t expected = 0xFF61 + (b - 0xA1);
+        const std::string utf8{static_cast<char>(0xE0 | (expected >> 12)),
+                               static_cast<char>(0x80 | ((expected >> 6) & 0x3F)),
+                               static_cast<char>(0x80 | (expected & 0x3F))};
+        EXPECT_EQ(text, utf8) << std::hex << b;
+        std::string back;
+        ASSERT_TRUE(Cp932::FromUtf8(text, back)) << std::hex << b;
+        EXPECT_EQ(back, byte);
+    }
+    for (const char* utf8 : {"\u0080", "\uF8F0", "\uF8F3"}) {
+        std::string out;
+        EXPECT_FALSE(Cp932::FromUtf8(utf8, out)) << "gave " << out.size() << " bytes";
+    }
+}
+
 TEST(Cp932Test, UnmappableCharactersAreReportedNotInvented)
 {
     struct Case {

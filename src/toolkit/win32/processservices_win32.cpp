@@ -1,0 +1,43 @@
+// Program directory and command line, read from Windows.
+#include "toolkit/files/processservices.h"
+
+#include "toolkit/files/hostpath.h"
+#include "toolkit/win32/widetext.h"
+
+#include <windows.h>
+
+WString ProcessServices::ProgramDirectory()
+{
+    std::wstring path(MAX_PATH + 1, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) {
+            path.clear();
+            break;
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t separator = path.find_last_of(L"\\/");
+    path.erase(separator == std::wstring::npos ? 0 : separator + 1);
+    return HostPath::ToWStringKeeping(WideText::ToUtf8(path.empty() ? L".\\" : path));
+}
+
+WString ProcessServices::GetCommandArguments()
+{
+    const std::string line = WideText::ToUtf8(::GetCommandLineW());
+    const WString arguments = CommandArgumentsOf(HostPath::ToWStringKeeping(line));
+    // Each character of the line became one code page 932 character, so the arguments are
+    // the same number of characters at the end of the host's line; taken again from there,
+    // they are remembered as a host name of their own and keep naming their file.
+    std::size_t start = line.size();
+    for (int left = arguments.GetLength(); left > 0 && start > 0; --left) {
+        do {
+            --start;
+        } while (start > 0 && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80);
+    }
+    return HostPath::ToWStringKeeping(line.substr(start));
+}
