@@ -5,14 +5,15 @@
 #include "forms/main/target.h"
 #include "settings/locatorfile.h"
 #include "toolkit/files/processservices.h"
+#include "toolkit/files/settingsfolder.h"
 #include "toolkit/windows/wapplication.h"
 
 
 Form1* main_form = nullptr;
 
-Form1::Form1() : Form1(ProgramDirectory()) {}
+Form1::Form1() : Form1(SettingsFolder::Current()) {}
 
-Form1::Form1(const WString& programDirectory) : program_directory_(programDirectory) {}
+Form1::Form1(const WString& settingsFolder) : settings_folder_(settingsFolder) {}
 
 Form1::~Form1()
 {
@@ -115,7 +116,7 @@ bool Form1::InitializeMainForm()
     send_registered = 0;
     mail_file = ProcessServices::GetCommandArguments();
 
-    const WString locator = program_directory_ + "mokxxx.ini";
+    const WString locator = settings_folder_ + "mokxxx.ini";
     recs = new Recs;
     const bool locator_missing = recs->Exists(locator) != 0;
     ini_path = ReadIniLocation(locator);
@@ -125,12 +126,12 @@ bool Form1::InitializeMainForm()
 
     if (locator_missing || ini_missing) {
         // Whatever the dialog ends with, start-up goes on with what the locator says now.
-        Form3 form3(program_directory_);
+        Form3 form3(settings_folder_);
         form3.LoadWindow(this, "ID_Form3");
         ini_path = ReadIniLocation(locator);
     }
 
-    if (WFilePath(mail_file).GetExtension() == ".txt") {
+    if (IsMailFileExtension(WFilePath(mail_file).GetExtension())) {
         LoadHeadersFromMailFile();
     }
     return false;

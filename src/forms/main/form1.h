@@ -18,15 +18,15 @@ extern Form1* main_form;
 
 class Form1 : public __Form1_Base {
 public:
-    // programDirectory holds the locator file and the header lists; by default the
-    // program's own folder.
+    // settingsFolder holds the locator file and the header lists; by default
+    // SettingsFolder::Current().
     Form1();
-    explicit Form1(const WString& programDirectory);
+    explicit Form1(const WString& settingsFolder);
     ~Form1() override;
 
     // Start-up: clears the per-target state, closes the target rows, takes the command-line
     // argument, finds the mail client's INI file (asking for it when needed) and loads a
-    // ".txt" mail named on the command line.
+    // ".txt" or ".eml" mail named on the command line.
     bool InitializeMainForm();
 
     // Registration ("決定").
@@ -93,5 +93,5 @@ private:
     void AddMailHeaders(const std::vector<MailHeader>& headers);
     void ShowFileFailure(const char8_t* what, const WString& file);
 
-    WString program_directory_;
+    WString settings_folder_;
 };

@@ -3,6 +3,7 @@
 
 #include "toolkit/files/hostpath.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,4 +96,54 @@ bool FileRoutines::Delete(const WString& name)
 bool FileRoutines::Delete(const HostFile& file)
 {
     return ::unlink(file.CName()) == 0;
+}
+
+bool FileRoutines::CreateFolders(const WString& name)
+{
+    const std::string path = HostPath::FromWString(name);
+    for (std::size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
+        ::mkdir(path.substr(0, end).c_str(), 0700);
+    }
+    ::mkdir(path.c_str(), 0700);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileRoutines::CopyToNewFile(const WString& from, const WString& to)
+{
+    const int in = OpenForReading(from);
+    if (in < 0) {
+        return false;
+    }
+    const std::string target = HostPath::FromWString(to);
+    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) {
+                continue;
+            }
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
+    }
+    ::close(in);
+    if (out >= 0) {
+        ok = ::fsync(out) == 0 && ok;
+        ok = ::close(out) == 0 && ok;
+        if (!ok) {
+            ::unlink(target.c_str());
+        }
+    }
+    return ok;
 }
