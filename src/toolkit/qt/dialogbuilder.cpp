@@ -3,6 +3,7 @@
 
 #include "toolkit/core/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/qt/checkboxwidget.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
@@ -11,7 +12,6 @@
 #include "toolkit/windows/wfont.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
         return button;
     }
     case WControlKind::CheckBox:
-        return new QCheckBox(caption, parent);
+        return new CheckBoxWidget(caption, parent);
     case WControlKind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
