@@ -4,6 +4,7 @@
 #include "toolkit/core/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/qt/checkboxwidget.h"
+#include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -73,35 +73,6 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
     return nullptr;
 }
 
-// Places measured from the owner can run off a small screen; like the platform's dialog
-// manager, the form is moved back so that all of it can be seen.
-QPoint KeepOnScreen(QPoint place, QSize size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(place);
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (!screen) {
-        return place;
-    }
-    const QRect area = screen->availableGeometry();
-    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
-    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
-    return place;
-}
-
-QPoint PlaceOf(const QWidget* form, const WDialogTemplate& t, const PixelRect& r, QWidget* owner)
-{
-    if (t.style & WStyle::Centered) {
-        const QRect area = owner ? owner->window()->frameGeometry()
-                                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                                     : QRect(0, 0, 0, 0));
-        return area.center() - QPoint(form->width() / 2, form->height() / 2);
-    }
-    const QPoint origin = owner ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    return KeepOnScreen(origin + QPoint(r.x, r.y), form->size());
-}
-
 }  // namespace
 
 FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& t, QWidget* owner, bool modal)
@@ -130,7 +101,10 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
     if (!(t.style & WStyle::Resizable)) {
         window->setFixedSize(frame.width, frame.height);
     }
-    window->move(PlaceOf(window, t, frame, owner));
+    // A first place now; the form takes its final one when it is first shown (FormWidget).
+    window->placement = &t;
+    window->owner = owner;
+    window->move(FormPlace(window, t, owner));
     if (owner) {
         // The owner is a window of its own, not the parent widget: disabling the owner
         // while this form is modal must not disable the form with it.

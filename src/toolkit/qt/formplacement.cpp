@@ -1,0 +1,75 @@
+// Placing forms: the template's place, kept on the screen.
+#include "toolkit/qt/formplacement.h"
+
+#include "toolkit/core/dialogunits.h"
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/qt/qtbridge.h"
+#include "toolkit/windows/wfont.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The frame the window system draws around form: known once its window is mapped on some
+// systems, at creation on others; until then the owner's frame, drawn alike, stands in.
+QMargins FrameMargins(const QWidget* form, const QWidget* owner)
+{
+    for (const QWidget* window : {form, owner}) {
+        if (window && window->windowHandle()) {
+            const QMargins margins = window->windowHandle()->frameMargins();
+            if (!margins.isNull()) {
+                return margins;
+            }
+        }
+    }
+    return {};
+}
+
+const QScreen* ScreenFor(const QWidget* owner, QPoint place)
+{
+    if (owner && owner->screen()) {
+        return owner->screen();
+    }
+    if (const QScreen* screen = QGuiApplication::screenAt(place)) {
+        return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+// Moves a window, frame included, into area as little as it can; a window larger than
+// the area keeps its top-left corner on it.
+QPoint KeepOnScreen(const QRect& outer, const QRect& area)
+{
+    const int x = qMax(area.left(), qMin(outer.left(), area.right() + 1 - outer.width()));
+    const int y = qMax(area.top(), qMin(outer.top(), area.bottom() + 1 - outer.height()));
+    return QPoint(x, y);
+}
+
+}  // namespace
+
+QPoint FormPlace(const QWidget* form, const WDialogTemplate& t, const QWidget* owner)
+{
+    if (owner) {
+        owner = owner->window();
+    }
+    const QSize outer = form->size().grownBy(FrameMargins(form, owner));
+    const QScreen* screen = ScreenFor(owner, form->pos());
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QPoint place;
+    if (t.style & WStyle::Centered) {
+        const QRect around = owner ? owner->frameGeometry() : area;
+        place = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    } else {
+        // As the platform's dialog manager counts: the window's outer corner, from the
+        // owner's client area.
+        const QFont font = t.font ? QtBridge::ToQFont(WFont(WString(t.font))) : QApplication::font();
+        const PixelRect r = DialogUnitsToPixels(MeasureDialogBaseUnits(font), t.x, t.y, t.width, t.height);
+        const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : area.topLeft();
+        place = origin + QPoint(r.x, r.y);
+    }
+    return area.isEmpty() ? place : KeepOnScreen(QRect(place, outer), area);
+}
