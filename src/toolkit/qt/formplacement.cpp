@@ -10,6 +10,8 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -72,4 +74,55 @@ QPoint FormPlace(const QWidget* form, const WDialogTemplate& t, const QWidget* o
         place = origin + QPoint(r.x, r.y);
     }
     return area.isEmpty() ? place : KeepOnScreen(QRect(place, outer), area);
+}
+
+namespace {
+
+// Centres a dialog of Qt's own on its owner when it is first shown, when its frame is
+// known, and keeps it on the screen; Qt's own placement leaves a frame on a tight screen
+// partly off it.
+class PlaceWhenShown : public QObject {
+public:
+    PlaceWhenShown(QWidget* dialog, const QWidget* owner) : QObject(dialog), owner_(owner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog == parent()) {
+            const QSize outer = dialog->size().grownBy(FrameMargins(dialog, owner_));
+            const QScreen* screen = ScreenFor(owner_, dialog->pos());
+            if (screen) {
+                const QRect area = screen->availableGeometry();
+                const QRect around = owner_ ? owner_->frameGeometry() : area;
+                const QPoint centred = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+                dialog->move(KeepOnScreen(QRect(centred, outer), area));
+            }
+            dialog->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> owner_;
+};
+
+}  // namespace
+
+void FitOnScreen(QWidget* dialog, const QWidget* owner)
+{
+    if (owner) {
+        owner = owner->window();
+    }
+    const QScreen* screen = ScreenFor(owner, dialog->pos());
+    if (!screen) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(dialog, owner));
+    // Before it is shown, a dialog nobody resized takes its size hint.
+    const QSize wanted = dialog->testAttribute(Qt::WA_Resized) ? dialog->size() : dialog->sizeHint();
+    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        dialog->resize(wanted.boundedTo(room).expandedTo(dialog->minimumSizeHint()));
+    }
+    dialog->installEventFilter(new PlaceWhenShown(dialog, owner));
 }

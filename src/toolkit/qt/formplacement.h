@@ -1,4 +1,4 @@
-// Inside the toolkit only: where a form opens on the screen.
+// Inside the toolkit only: where a form or dialog opens on the screen.
 #pragma once
 
 #include <QPoint>
@@ -12,3 +12,9 @@ struct WDialogTemplate;
 // needed so that the whole window, frame included, lies on the owner's screen. A window
 // larger than the screen keeps its top-left corner on it.
 QPoint FormPlace(const QWidget* form, const WDialogTemplate& dialogTemplate, const QWidget* owner);
+
+// For a dialog of Qt's own (the file dialog), before it is shown: shrinks it when it would
+// not fit, frame included, on the screen of its owner (or the primary screen), down to no
+// less than its minimum size; and when it is shown, centres it on its owner and keeps all
+// of it on that screen.
+void FitOnScreen(QWidget* dialog, const QWidget* owner);

@@ -9,8 +9,13 @@
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/windows/wfont.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,48 @@ TEST_F(FormPlacementTest, TheHeaderListEditor)
     });
     Press("cb_12");
     EXPECT_TRUE(shown);
+}
+
+// Qt's own dialogs, the message box and the file dialog, as they are shown: the frame of
+// each when it appears.
+class ShownDialogs : public QObject {
+public:
+    ShownDialogs() { qApp->installEventFilter(this); }
+    ~ShownDialogs() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::pair<std::string, QRect>> frames;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow()) {
+            // Where it stands once shown: the window system may still move it in the show.
+            const QPointer<QDialog> guard = dialog;
+            QTimer::singleShot(0, this, [this, guard] {
+                if (guard) {
+                    frames.emplace_back(guard->metaObject()->className(), guard->frameGeometry());
+                }
+            });
+        }
+        return false;
+    }
+};
+
+TEST_F(FormPlacementTest, TheMessageBoxAndTheFileDialog)
+{
+    Open();
+    const ShownDialogs shown;
+    guitest::AnswerNextMessageBox(1);
+    Press("cb_1");  // nothing typed: a refusal
+    Press("checkbox_1");
+    guitest::CancelNextFileDialog();
+    Press("cb_2");
+
+    ASSERT_EQ(shown.frames.size(), 2u);
+    for (const auto& [kind, frame] : shown.frames) {
+        EXPECT_TRUE(ScreenArea().contains(frame)) << kind << " at " << Describe(frame) << " on " << Describe(ScreenArea());
+    }
 }
 
 }  // namespace
