@@ -1,4 +1,4 @@
-// Placing forms: the template's place, kept on the screen.
+// Placing forms and dialogs: the template's place or the owner's centre, kept on the screen.
 #include "toolkit/qt/formplacement.h"
 
 #include "toolkit/core/dialogunits.h"
@@ -7,11 +7,11 @@
 #include "toolkit/windows/wfont.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <QEvent>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -51,6 +51,12 @@ QPoint KeepOnScreen(const QRect& outer, const QRect& area)
     return QPoint(x, y);
 }
 
+// The outer corner that centres a window of outer size on around.
+QPoint CentredOn(const QRect& around, QSize outer)
+{
+    return around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+}
+
 }  // namespace
 
 QPoint FormPlace(const QWidget* form, const WDialogTemplate& t, const QWidget* owner)
@@ -63,8 +69,7 @@ QPoint FormPlace(const QWidget* form, const WDialogTemplate& t, const QWidget* o
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QPoint place;
     if (t.style & WStyle::Centered) {
-        const QRect around = owner ? owner->frameGeometry() : area;
-        place = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        place = CentredOn(owner ? owner->frameGeometry() : area, outer);
     } else {
         // As the platform's dialog manager counts: the window's outer corner, from the
         // owner's client area.
@@ -93,8 +98,7 @@ public:
             const QScreen* screen = ScreenFor(owner_, dialog->pos());
             if (screen) {
                 const QRect area = screen->availableGeometry();
-                const QRect around = owner_ ? owner_->frameGeometry() : area;
-                const QPoint centred = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+                const QPoint centred = CentredOn(owner_ ? owner_->frameGeometry() : area, outer);
                 dialog->move(KeepOnScreen(QRect(centred, outer), area));
             }
             dialog->removeEventFilter(this);
@@ -109,7 +113,7 @@ private:
 
 }  // namespace
 
-void FitOnScreen(QWidget* dialog, const QWidget* owner)
+void KeepQtDialogOnScreen(QWidget* dialog, const QWidget* owner)
 {
     if (owner) {
         owner = owner->window();

@@ -17,4 +17,4 @@ QPoint FormPlace(const QWidget* form, const WDialogTemplate& dialogTemplate, con
 // not fit, frame included, on the screen of its owner (or the primary screen), down to no
 // less than its minimum size; and when it is shown, centres it on its owner and keeps all
 // of it on that screen.
-void FitOnScreen(QWidget* dialog, const QWidget* owner);
+void KeepQtDialogOnScreen(QWidget* dialog, const QWidget* owner);

@@ -134,7 +134,7 @@ bool WFileDialog::Prompt()
     }
 
     // Qt's default size is more than a small screen at a large scale factor holds.
-    FitOnScreen(dialog, runner.Owner());
+    KeepQtDialogOnScreen(dialog, runner.Owner());
     runner.Run(dialog);
 
     bool chosen = false;
