@@ -16,7 +16,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps check-windows install \
-  uninstall package clean
+  uninstall package check-package clean
 
 all: build
 
@@ -27,7 +27,10 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+# Builds only the program: the tests are for `make check`.
+run: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target mok
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display found (DISPLAY is not set); try: xvfb-run make run"; exit 1; fi
 	$(BUILD_DIR)/mok $(ARGS)
@@ -70,6 +73,7 @@ check-windows: windows-deps
 
 # For the current user, no root needed. The program's folder keeps the user's settings
 # and header lists (mokxxx.ini, select.rdf, noselect.rdf): uninstall leaves them.
+# (The program installed under /usr keeps them in ~/.config/mok instead.)
 PREFIX ?= $(HOME)/.local
 INSTALLED = $(PREFIX)/lib/mok/mok $(PREFIX)/bin/mok $(PREFIX)/share/applications/mok.desktop \
   $(PREFIX)/share/icons/hicolor/scalable/apps/mok.svg
@@ -81,13 +85,21 @@ uninstall:
 	rm -f $(INSTALLED)
 	@rmdir $(PREFIX)/lib/mok 2>/dev/null || echo "kept $(PREFIX)/lib/mok: it holds your settings"
 
-# A Debian package that installs to /opt/mok.
+# A Debian package that installs under /usr, built with Debian's hardening flags.
 PACKAGE_BUILD_DIR ?= build-package
+export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DMOK_PACKAGE=ON >/dev/null
-	@cmake --build $(PACKAGE_BUILD_DIR) -j$(JOBS) --target mok
-	@cd $(PACKAGE_BUILD_DIR) && cpack
+	@cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DMOK_PACKAGE=ON \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_BUILD_DIR) -j$(JOBS) --target mok package_files
+	@rm -f $(PACKAGE_BUILD_DIR)/*.deb
+	@cd $(PACKAGE_BUILD_DIR) && cpack >/dev/null
 	@ls $(PACKAGE_BUILD_DIR)/*.deb
+
+# The package builds, holds what it should, and lintian finds no error and no warning.
+check-package: package
+	@scripts/check-package $(PACKAGE_BUILD_DIR)/mok_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACKAGE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ASAN_BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -4,6 +4,7 @@
 #include "forms/main/form1.h"
 #include "settings/locatorfile.h"
 #include "settings/recs.h"
+#include "toolkit/files/settingsfolder.h"
 
 #include <memory>
 #include <new>
@@ -15,9 +16,9 @@ const WEventTableEntry kApplicationEvents[] = {
     {NullEvent,  nullptr},
 };
 
-ApplicationClass::ApplicationClass() : ApplicationClass(ProgramDirectory()) {}
+ApplicationClass::ApplicationClass() : ApplicationClass(SettingsFolder::Current()) {}
 
-ApplicationClass::ApplicationClass(const WString& programDirectory) : program_directory_(programDirectory)
+ApplicationClass::ApplicationClass(const WString& settingsFolder) : settings_folder_(settingsFolder)
 {
     ConnectEvents(kApplicationEvents, this);
     AddGlobalObject([] { return std::make_unique<Recs>(); });
@@ -31,7 +32,7 @@ ApplicationClass::~ApplicationClass()
 bool ApplicationClass::OnStart(WObject*, WEventData* data)
 {
     CreateGlobalObjects();
-    CreateMainForm(program_directory_);
+    CreateMainForm(settings_folder_);
     if (main_form == nullptr) {
         auto* start = dynamic_cast<WStartEventData*>(data);
         if (start) {
@@ -55,9 +56,9 @@ bool ApplicationClass::OnEnd(WObject*, WEventData*)
     return true;
 }
 
-Form1* CreateMainForm(const WString& programDirectory)
+Form1* CreateMainForm(const WString& settingsFolder)
 {
-    auto* form = new (std::nothrow) Form1(programDirectory);
+    auto* form = new (std::nothrow) Form1(settingsFolder);
     main_form = form;
     if (form == nullptr) {
         return nullptr;

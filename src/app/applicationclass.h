@@ -9,9 +9,9 @@ class Form1;
 
 class ApplicationClass : public WExeApplication {
 public:
-    // programDirectory holds the program's own files; by default the executable's folder.
+    // settingsFolder holds the settings and header lists; by default SettingsFolder::Current().
     ApplicationClass();
-    explicit ApplicationClass(const WString& programDirectory);
+    explicit ApplicationClass(const WString& settingsFolder);
     ~ApplicationClass() override;
 
     bool OnStart(WObject* source, WEventData* data);
@@ -19,10 +19,10 @@ public:
     bool OnEnd(WObject* source, WEventData* data);
 
 private:
-    WString program_directory_;
+    WString settings_folder_;
 };
 
 // Makes the one main form from "ID_Form1"; null, with main_form null, when it cannot be made.
-Form1* CreateMainForm(const WString& programDirectory);
+Form1* CreateMainForm(const WString& settingsFolder);
 // Destroys the main form, if there is one, and clears main_form.
 void DestroyMainForm();

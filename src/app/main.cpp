@@ -1,8 +1,18 @@
-// Entry of the program: hands the command line and the application object to the runner.
+// Entry of the program: answers --help and --version, readies the settings folder, and
+// hands the command line and the application object to the runner.
 #include "app/applicationclass.h"
+#include "app/commandlineoptions.h"
+#include "toolkit/files/settingsfolder.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    ApplicationClass application;
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto answer = AnswerForOption(arguments)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    ApplicationClass application(SettingsFolder::Prepare());
     return RunApplication(argc, argv, application);
 }

@@ -3,8 +3,8 @@
 
 #include "toolkit/files/fileroutines.h"
 #include "toolkit/files/fstream.h"
-#include "toolkit/files/processservices.h"
 #include "toolkit/files/safefilewriter.h"
+#include "toolkit/files/settingsfolder.h"
 #include "toolkit/files/textlinereader.h"
 
 #include <string>
@@ -28,7 +28,7 @@ std::vector<WString> Entries(const char* const (&names)[N])
 
 }  // namespace
 
-HeaderListFiles::HeaderListFiles() : HeaderListFiles(ProcessServices::ProgramDirectory()) {}
+HeaderListFiles::HeaderListFiles() : HeaderListFiles(SettingsFolder::Current()) {}
 
 HeaderListFiles::HeaderListFiles(const WString& folder) : folder_(folder) {}
 

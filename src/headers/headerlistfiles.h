@@ -1,4 +1,4 @@
-// The two header list files beside the program: select.rdf (the headers the main form
+// The two header list files in the settings folder: select.rdf (the headers the main form
 // offers) and noselect.rdf (headers set aside), one entry per CR LF line.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     static constexpr const char* kSelectFile = "select.rdf";
     static constexpr const char* kNoselectFile = "noselect.rdf";
 
-    // The files in folder, which ends in its separator; by default the program's folder.
+    // The files in folder, which ends in its separator; by default the settings folder.
     HeaderListFiles();
     explicit HeaderListFiles(const WString& folder);
 

@@ -57,3 +57,8 @@ bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers)
     }
     return true;
 }
+
+bool IsMailFileExtension(const WString& extension)
+{
+    return extension == ".txt" || extension == ".eml";
+}

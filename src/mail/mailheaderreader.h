@@ -11,6 +11,10 @@ struct MailHeader {
     WString value;  // the rest of the line after ": ", unchanged
 };
 
+// True for the extension parts, compared case-sensitively, of the mail files the command
+// line names: ".txt", and ".eml", the usual name of a mail saved whole (message/rfc822).
+bool IsMailFileExtension(const WString& extension);
+
 // Reads the header block of the mail file at path (up to the first empty line or a line
 // starting "--"). A line starting with an ASCII letter or digit and holding ": " gives one
 // header; any other line (continuation lines, lines without ": ") is skipped, and repeated

@@ -2,7 +2,7 @@
 #include "settings/locatorfile.h"
 
 #include "toolkit/files/fileroutines.h"
-#include "toolkit/files/processservices.h"
+#include "toolkit/files/settingsfolder.h"
 #include "toolkit/files/profilestring.h"
 #include "toolkit/text/wfilepath.h"
 
@@ -15,14 +15,9 @@ const char* const kDefaultIniPath = "\\kori\\KORIMAIL.ini";
 
 }  // namespace
 
-WString ProgramDirectory()
-{
-    return ProcessServices::ProgramDirectory();
-}
-
 WString LocatorPath()
 {
-    return ProgramDirectory() + kLocatorFileName;
+    return SettingsFolder::Current() + kLocatorFileName;
 }
 
 WString ReadIniLocation(const WString& locatorPath)

@@ -1,12 +1,10 @@
-// The locator file beside the program, which remembers where the mail client's INI file is,
+// The locator file in the settings folder, which remembers where the mail client's INI file is,
 // and the rule a path must pass to be remembered there.
 #pragma once
 
 #include "toolkit/text/wstring.h"
 
-// Folder of the program's executable, ending in its separator.
-WString ProgramDirectory();
-// ProgramDirectory() + "mokxxx.ini"; built anew at each call.
+// SettingsFolder::Current() + "mokxxx.ini"; built anew at each call.
 WString LocatorPath();
 
 // The remembered INI path, or "\kori\KORIMAIL.ini" when the file, section or key is missing.

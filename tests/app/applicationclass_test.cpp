@@ -94,11 +94,14 @@ std::string HeadersSeenWithArgument(const TempFolder& folder, const std::string&
     return folder.Read("headers.out");
 }
 
-TEST_F(ApplicationTest, ATxtArgumentFillsTheHeaderBoxWithThatMailsHeaders)
+TEST_F(ApplicationTest, ATxtOrEmlArgumentFillsTheHeaderBoxWithThatMailsHeaders)
 {
     folder.Write("kori/KORIMAIL.ini", "[Global Parameters]\r\n");
     folder.Write("mail.txt", "To: a\r\nSubject: Hello World\r\n\r\nCc: not a header\r\n");
     folder.Write("MAIL.TXT", "To: a\r\n");
+    folder.Write("saved.eml", "From: b\r\nSubject: Saved whole\r\n\r\nbody\r\n");
+    folder.Write("SAVED.EML", "From: b\r\n");
+    folder.Write("saved.msg", "From: b\r\n");
     const std::string defaults = "BCC:|\nCC:|\nFROM:|\nRECOMMENDED-TO:|\nSUBJECT:|\nTO:|\n";
     const struct {
         std::string argument;
@@ -108,6 +111,9 @@ TEST_F(ApplicationTest, ATxtArgumentFillsTheHeaderBoxWithThatMailsHeaders)
         {folder.Host("MAIL.TXT"), defaults},                    // ".TXT" is not ".txt"
         {"\"" + folder.Host("mail.txt") + "\"", defaults},       // quotes stay part of the name
         {folder.Host("missing.txt"), defaults},
+        {folder.Host("saved.eml"), "FROM:|b\nSUBJECT:|Saved whole\n"},  // a mail saved whole reads alike
+        {folder.Host("SAVED.EML"), defaults},
+        {folder.Host("saved.msg"), defaults},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HeadersSeenWithArgument(folder, c.argument), c.headers) << c.argument;

@@ -3,6 +3,7 @@
 
 #include "support/childprocess.h"
 #include "support/tempfolder.h"
+#include "toolkit/files/processservices.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,14 +93,15 @@ TEST(LocatorFileTest, AProgramInAFolderCodePage932CannotNameFindsItsSettings)
     EXPECT_EQ(folder.Read("location.out"), "C:\\kori\\KORIMAIL.ini");
 }
 
-TEST(LocatorFileTest, LocatorLiesBesideTheProgram)
+// A program outside /usr, as this test program is, keeps the locator file beside itself.
+TEST(LocatorFileTest, LocatorLiesBesideAProgramOutsideUsr)
 {
     const WString path = LocatorPath();
-    EXPECT_EQ(path, ProgramDirectory() + "mokxxx.ini");
+    EXPECT_EQ(path, ProcessServices::ProgramDirectory() + "mokxxx.ini");
 #ifdef _WIN32
-    EXPECT_NE(ProgramDirectory().Find("\\tests\\"), -1) << ProgramDirectory().GetText();
+    EXPECT_NE(path.Find("\\tests\\"), -1) << path.GetText();
 #else
-    EXPECT_NE(ProgramDirectory().Find("/tests/"), -1) << ProgramDirectory().GetText();
+    EXPECT_NE(path.Find("/tests/"), -1) << path.GetText();
 #endif
 }
 

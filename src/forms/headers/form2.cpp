@@ -2,7 +2,7 @@
 #include "forms/headers/form2.h"
 
 #include "forms/common/formmessage.h"
-#include "toolkit/files/processservices.h"
+#include "toolkit/files/settingsfolder.h"
 
 
 namespace {
@@ -31,9 +31,9 @@ void Resort(WListBox* list)
 
 }  // namespace
 
-Form2::Form2() : Form2(ProcessServices::ProgramDirectory()) {}
+Form2::Form2() : Form2(SettingsFolder::Current()) {}
 
-Form2::Form2(const WString& programDirectory) : files_(programDirectory) {}
+Form2::Form2(const WString& settingsFolder) : files_(settingsFolder) {}
 
 Form2::~Form2() = default;
 

@@ -16,9 +16,9 @@ public:
     };
     enum class HeaderChange { Add, Delete };
 
-    // programDirectory holds the list files; by default the program's own folder.
+    // settingsFolder holds the list files; by default SettingsFolder::Current().
     Form2();
-    explicit Form2(const WString& programDirectory);
+    explicit Form2(const WString& settingsFolder);
     ~Form2() override;
 
     void ShowHeaderError(HeaderError error);

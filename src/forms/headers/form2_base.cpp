@@ -56,6 +56,10 @@ bool __Form2_Base::CreateComponents(WObject*, WEventData*)
         c.control->LoadWindow(this, c.id);
         c.control->SetName(c.name);
     }
+    // The lists and the text box are named by the labels above and beside them.
+    lb_1->SetAccessibleName(u8"選択範囲外のヘッダ");
+    lb_2->SetAccessibleName(u8"選択範囲内のヘッダ");
+    textb_1->SetAccessibleName(u8"追加するヘッダ");
     for (WCommandButton* button : {cb_1, cb_2, cb_3, cb_4, cb_5, cb_6}) {
         button->SetPushed(false);
     }

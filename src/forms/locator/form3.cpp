@@ -4,6 +4,7 @@
 #include "forms/common/formmessage.h"
 #include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
+#include "toolkit/files/settingsfolder.h"
 #include "toolkit/text/wfilepath.h"
 #include "toolkit/windows/wapplication.h"
 
@@ -17,9 +18,9 @@ constexpr FormMessage kLocatorNotWritten = Refusal(nullptr);
 
 }  // namespace
 
-Form3::Form3() : Form3(ProgramDirectory()) {}
+Form3::Form3() : Form3(SettingsFolder::Current()) {}
 
-Form3::Form3(const WString& programDirectory) : program_directory_(programDirectory) {}
+Form3::Form3(const WString& settingsFolder) : settings_folder_(settingsFolder) {}
 
 Form3::~Form3() = default;
 
@@ -50,12 +51,12 @@ ControlEventTables Form3::ControlTables()
 
 WString Form3::LocatorFile() const
 {
-    return program_directory_ + "mokxxx.ini";
+    return settings_folder_ + "mokxxx.ini";
 }
 
 bool Form3::BrowseIniFile(WObject*, WEventData*)
 {
-    const WString drive = WFilePath(program_directory_).GetDrive();
+    const WString drive = WFilePath(settings_folder_).GetDrive();
     const WString locator = LocatorFile();
     recs = new Recs;
     if (recs->Exists(locator) != 0) {

@@ -6,9 +6,9 @@
 
 class Form3 : public __Form3_Base {
 public:
-    // programDirectory holds the locator file; by default the program's own folder.
+    // settingsFolder holds the locator file; by default SettingsFolder::Current().
     Form3();
-    explicit Form3(const WString& programDirectory);
+    explicit Form3(const WString& settingsFolder);
     ~Form3() override;
 
     // The outcomes of SaveIniLocation.
@@ -33,5 +33,5 @@ private:
     void ShowLocatorNotWritten(const WString& locatorPath);
 
     Recs* recs = nullptr;
-    WString program_directory_;
+    WString settings_folder_;
 };

@@ -53,6 +53,7 @@ bool __Form3_Base::CreateComponents(WObject*, WEventData*)
         c.control->LoadWindow(this, c.id);
         c.control->SetName(c.name);
     }
+    textb_1->SetAccessibleName(u8"KORIMAIL.iniファイルの位置");
     for (WCommandButton* button : {cb_1, cb_2, cb_3}) {
         button->SetPushed(false);
     }

@@ -6,6 +6,7 @@
 #include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
 #include "toolkit/files/processservices.h"
+#include "toolkit/files/settingsfolder.h"
 #include "toolkit/windows/wapplication.h"
 
 #include <initializer_list>
@@ -13,9 +14,9 @@
 
 Form1* main_form = nullptr;
 
-Form1::Form1() : Form1(ProgramDirectory()) {}
+Form1::Form1() : Form1(SettingsFolder::Current()) {}
 
-Form1::Form1(const WString& programDirectory) : program_directory_(programDirectory) {}
+Form1::Form1(const WString& settingsFolder) : settings_folder_(settingsFolder) {}
 
 Form1::~Form1()
 {
@@ -137,7 +138,7 @@ bool Form1::InitializeMainForm()
     send_registered = 0;
     mail_file = ProcessServices::GetCommandArguments();
 
-    const WString locator = program_directory_ + "mokxxx.ini";
+    const WString locator = settings_folder_ + "mokxxx.ini";
     recs = new Recs;
     const bool locator_missing = recs->Exists(locator) != 0;
     ini_path = ReadIniLocation(locator);
@@ -148,13 +149,13 @@ bool Form1::InitializeMainForm()
 
     if (locator_missing || ini_missing) {
         // Whatever the dialog ends with, start-up goes on with what the locator says now.
-        Form3 form3(program_directory_);
+        Form3 form3(settings_folder_);
         form3.LoadWindow(this, "ID_Form3");
         ini_path = ReadIniLocation(locator);
         UseDrivesOf(locator, ini_path);
     }
 
-    if (WFilePath(mail_file).GetExtension() == ".txt") {
+    if (IsMailFileExtension(WFilePath(mail_file).GetExtension())) {
         LoadHeadersFromMailFile();
     }
     return false;

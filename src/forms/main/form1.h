@@ -24,15 +24,15 @@ extern Form1* main_form;
 
 class Form1 : public __Form1_Base {
 public:
-    // programDirectory holds the locator file and the header lists; by default the
-    // program's own folder.
+    // settingsFolder holds the locator file and the header lists; by default
+    // SettingsFolder::Current().
     Form1();
-    explicit Form1(const WString& programDirectory);
+    explicit Form1(const WString& settingsFolder);
     ~Form1() override;
 
     // Start-up: clears the per-target state, closes the target rows, takes the command-line
     // argument, finds the mail client's INI file (asking for it when needed) and loads a
-    // ".txt" mail named on the command line.
+    // ".txt" or ".eml" mail named on the command line.
     bool InitializeMainForm();
 
     // Registration ("決定").
@@ -111,5 +111,5 @@ private:
     // The header lines of the loaded mail, as the header box and its hidden twin hold them.
     std::vector<MailHeader> LoadedMail() const;
 
-    WString program_directory_;
+    WString settings_folder_;
 };

@@ -95,6 +95,22 @@ void __Form1_Base::CreateComponents()
         c.control->LoadWindow(this, c.id);
         c.control->SetName(c.name);
     }
+    // What a screen reader says for the boxes without a caption: the label of their row.
+    const struct {
+        WControl* control;
+        const char8_t* label;
+    } rowLabels[] = {
+        {combo_1, u8"ヘッダ"},
+        {textb_1, u8"含まれる文字"},
+        {checkbox_1, u8"振り分け先"},       {textb_3, u8"振り分け先"},
+        {checkbox_2, u8"送信テンプレート"}, {textb_4, u8"送信テンプレート"},
+        {checkbox_3, u8"返答テンプレート"}, {textb_5, u8"返答テンプレート"},
+        {checkbox_4, u8"転送テンプレート"}, {textb_6, u8"転送テンプレート"},
+        {checkbox_5, u8"固定"},
+    };
+    for (const auto& row : rowLabels) {
+        row.control->SetAccessibleName(row.label);
+    }
 
     // Combo heights count their drop-down lists in.
     combo_1->SetHeight(116, true);

@@ -21,7 +21,7 @@ bool IsSendHeader(const WString& header)
 
 bool Form1::FillHeaderBox(WObject*, WEventData*)
 {
-    const HeaderListFiles files(program_directory_);
+    const HeaderListFiles files(settings_folder_);
     files.PrepareHeaderFiles();
     if (mail_headers_loaded != 1) {
         HeaderListFiles::ReadHeaderList(files.SelectPath(), combo_1, HeaderInsertion::Sorted);
@@ -178,7 +178,7 @@ bool Form1::ClearForm(WObject*, WEventData*)
 
 bool Form1::EditHeaderLists(WObject*, WEventData*)
 {
-    Form2 form2(program_directory_);
+    Form2 form2(settings_folder_);
     form2.LoadWindow(this, "ID_Form2");
     // A save that wrote select.rdf and then failed leaves the new list on disk even when
     // the editor is cancelled afterwards.
@@ -195,7 +195,7 @@ void Form1::ReloadHeaderList()
         RemoveAllItems(combo_2);
     }
     mail_headers_loaded = 0;
-    const HeaderListFiles files(program_directory_);
+    const HeaderListFiles files(settings_folder_);
     if (!files.SelectExists()) {
         files.WriteDefaultSelectList();
     }

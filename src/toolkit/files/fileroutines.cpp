@@ -68,3 +68,50 @@ bool FileRoutines::Delete(const HostFile& file)
 {
     return HostFileSystem::Delete(file.Name());
 }
+
+bool FileRoutines::CreateFolders(const WString& name)
+{
+    const std::string path = HostPath::FromWString(name);
+    for (std::size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
+        HostFileSystem::MakeFolder(path.substr(0, end));
+    }
+    HostFileSystem::MakeFolder(path);
+    return HostFileSystem::IsFolder(path);
+}
+
+bool FileRoutines::CopyToNewFile(const WString& from, const WString& to)
+{
+    const int in = OpenForReading(from);
+    if (in < 0) {
+        return false;
+    }
+    const std::string target = HostPath::FromWString(to);
+    HostFileSystem::OpenMode mode;
+    mode.access = HostFileSystem::Access::write;
+    mode.create = true;
+    mode.exclusive = true;
+    const int out = HostFileSystem::OpenRegularFile(target, mode, 0600);
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        const std::int64_t n = HostFileSystem::Read(in, buffer, sizeof buffer);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (std::int64_t done = 0; ok && done < n;) {
+            const std::int64_t written = HostFileSystem::Write(out, buffer + done, n - done);
+            ok = written > 0;
+            done += ok ? written : 0;
+        }
+    }
+    HostFileSystem::Close(in);
+    if (out >= 0) {
+        ok = HostFileSystem::Flush(out) && ok;
+        ok = HostFileSystem::Close(out) && ok;
+        if (!ok) {
+            HostFileSystem::Delete(target);
+        }
+    }
+    return ok;
+}

@@ -38,6 +38,12 @@ public:
     // Deletes a file (never a directory); true on success.
     static bool Delete(const WString& name);
     static bool Delete(const HostFile& file);
+    // Creates the folder and any missing folder above it, private to the user (0700);
+    // true when it exists afterwards.
+    static bool CreateFolders(const WString& name);
+    // Copies a regular file to a name where nothing exists yet; false when there is nothing
+    // to copy, the target exists or the copy failed (a partial copy is removed).
+    static bool CopyToNewFile(const WString& from, const WString& to);
     // True when name names the same host file whatever the working directory is.
     static bool IsAbsolute(const WString& name);
 };

@@ -3,6 +3,8 @@
 
 #include "toolkit/core/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/qt/checkboxwidget.h"
+#include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
@@ -11,13 +13,11 @@
 #include "toolkit/windows/wfont.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -40,7 +40,7 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
         return button;
     }
     case WControlKind::CheckBox:
-        return new QCheckBox(caption, parent);
+        return new CheckBoxWidget(caption, parent);
     case WControlKind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
@@ -74,35 +74,6 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
     return nullptr;
 }
 
-// Places measured from the owner can run off a small screen; like the platform's dialog
-// manager, the form is moved back so that all of it can be seen.
-QPoint KeepOnScreen(QPoint place, QSize size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(place);
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (!screen) {
-        return place;
-    }
-    const QRect area = screen->availableGeometry();
-    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
-    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
-    return place;
-}
-
-QPoint PlaceOf(const QWidget* form, const WDialogTemplate& t, const PixelRect& r, QWidget* owner)
-{
-    if (t.style & WStyle::Centered) {
-        const QRect area = owner ? owner->window()->frameGeometry()
-                                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                                     : QRect(0, 0, 0, 0));
-        return area.center() - QPoint(form->width() / 2, form->height() / 2);
-    }
-    const QPoint origin = owner ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    return KeepOnScreen(origin + QPoint(r.x, r.y), form->size());
-}
-
 }  // namespace
 
 FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& t, QWidget* owner, bool modal)
@@ -131,7 +102,10 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
     if (!(t.style & WStyle::Resizable)) {
         window->setFixedSize(frame.width, frame.height);
     }
-    window->move(PlaceOf(window, t, frame, owner));
+    // A first place now; the form takes its final one when it is first shown (FormWidget).
+    window->placement = &t;
+    window->owner = owner;
+    window->move(FormPlace(window, t, owner));
     if (owner) {
         // The owner is a window of its own, not the parent widget: disabling the owner
         // while this form is modal must not disable the form with it.

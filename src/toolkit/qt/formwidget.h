@@ -1,9 +1,11 @@
 // Inside the toolkit only: the top-level widget behind a form.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class WForm;
+struct WDialogTemplate;
 
 // The top-level widget of a form. Enter, Escape and the close box go to the form; it also
 // watches its push buttons so that Enter on a focused one is routed, not clicked by Qt.
@@ -14,10 +16,19 @@ public:
 
     // Null once the form has let go of its window.
     WForm* form;
+    // What places the form when it is first shown: its template and its owner (may be null).
+    const WDialogTemplate* placement = nullptr;
+    QPointer<QWidget> owner;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Places the form at its first showing, when its owner stands where it will be seen
+    // and the window system's frame around it is known.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
 };

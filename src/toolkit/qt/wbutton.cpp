@@ -21,8 +21,8 @@ bool WButton::LoadWindow(WWindow* parent, const WResourceID& id)
     }
     WWindowPrivate* d = ToolkitAccess::Private(this);
     ControlBridge* bridge = d->bridge;
-    // clicked comes from the user (mouse, Space, mnemonic) and from click(), not from
-    // setChecked: the program's own state changes raise nothing.
+    // clicked comes from the user (mouse, Space, mnemonic, an assistive tool's action) and
+    // from click(); the program's own state changes raise nothing.
     QObject::connect(qobject_cast<QAbstractButton*>(d->widget), &QAbstractButton::clicked, bridge, [bridge] {
         if (bridge->control) {
             WEventData data;

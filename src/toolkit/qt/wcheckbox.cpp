@@ -1,9 +1,8 @@
 // Check box.
 #include "toolkit/windows/wcheckbox.h"
 
+#include "toolkit/qt/checkboxwidget.h"
 #include "toolkit/qt/toolkitaccess.h"
-
-#include <QCheckBox>
 
 WCheckBox::WCheckBox()
 {
@@ -20,11 +19,11 @@ bool WCheckBox::IsChecked() const
 
 bool WCheckBox::SetChecked(bool checked)
 {
-    auto* box = qobject_cast<QCheckBox*>(ToolkitAccess::Widget(this));
+    auto* box = dynamic_cast<CheckBoxWidget*>(ToolkitAccess::Widget(this));
     if (!box) {
         qWarning("WCheckBox::SetChecked: the check box has no window");
         return false;
     }
-    box->setChecked(checked);
+    box->SetCheckedByProgram(checked);
     return box->isChecked() == checked;
 }

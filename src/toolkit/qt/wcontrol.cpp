@@ -195,6 +195,9 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
     if (!d->name.IsNull()) {
         SetName(d->name);
     }
+    if (!d->accessibleName.IsNull()) {
+        SetAccessibleName(d->accessibleName);
+    }
     return true;
 }
 

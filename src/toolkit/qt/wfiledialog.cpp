@@ -2,6 +2,7 @@
 #include "toolkit/windows/wfiledialog.h"
 
 #include "toolkit/files/hostpath.h"
+#include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/modalrunner.h"
 #include "toolkit/qt/qtbridge.h"
 
@@ -132,6 +133,8 @@ bool WFileDialog::Prompt()
         }
     }
 
+    // Qt's default size is more than a small screen at a large scale factor holds.
+    KeepQtDialogOnScreen(dialog, runner.Owner());
     runner.Run(dialog);
 
     bool chosen = false;

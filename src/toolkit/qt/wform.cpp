@@ -1,6 +1,7 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
 #include "toolkit/windows/wform.h"
 
+#include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -53,6 +55,15 @@ void FormWidget::keyPressEvent(QKeyEvent* event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void FormWidget::showEvent(QShowEvent* event)
+{
+    if (!placed_ && placement && !event->spontaneous()) {
+        placed_ = true;
+        move(FormPlace(this, *placement, owner));
+    }
+    QWidget::showEvent(event);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -89,7 +89,15 @@ bool WWindow::SetName(const WString& name)
     if (QWidget* widget = d_->widget) {
         const QString text = QtBridge::ToQString(name);
         widget->setObjectName(text);
-        widget->setAccessibleName(text);
+    }
+    return true;
+}
+
+bool WWindow::SetAccessibleName(const WString& name)
+{
+    d_->accessibleName = name;
+    if (QWidget* widget = d_->widget) {
+        widget->setAccessibleName(QtBridge::ToQString(name));
     }
     return true;
 }

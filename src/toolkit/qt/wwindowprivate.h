@@ -16,6 +16,7 @@ struct WWindowPrivate {
 
     QPointer<QWidget> widget;
     WString name;
+    WString accessibleName;
     bool autoSize = false;
     // The bytes the program last set as the window's text, and the text the widget then
     // showed: while it still shows that text, GetText gives those bytes back.

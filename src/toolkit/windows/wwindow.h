@@ -23,8 +23,12 @@ public:
     // Changes the height in pixels, keeping position and width. A combo box counts its
     // drop-down list in: the list gets what the field itself does not need.
     virtual bool SetHeight(int height, bool repaint = true);
-    // Stores the name; tools and tests find the window by it (object and accessible name).
+    // Stores the name; tests find the window by it. What assistive technology says is what
+    // the eye sees: the caption, or the name given below.
     virtual bool SetName(const WString& name);
+    // Names a window that shows no caption of its own for assistive technology: a text box,
+    // combo box, list box or bare check box by the label of its row.
+    bool SetAccessibleName(const WString& name);
     // Empty when the window has no text (or no window).
     virtual WString GetText() const;
     virtual bool SetText(const WString& text);

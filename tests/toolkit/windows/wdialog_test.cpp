@@ -59,15 +59,20 @@ TEST(FormTest, ControlsArePlacedInDialogUnitsOfTheFormsFontInsideTheForm)
     }
 }
 
-TEST(FormTest, SetNameGivesTheObjectNameAndTheAccessibleName)
+// The name is for tests and tools; what a screen reader says stays what the eye sees, or
+// the name the form gives for it.
+TEST(FormTest, SetNameGivesTheObjectNameOnlyAndSetAccessibleNameTheSpokenOne)
 {
     Modeless form;
     ASSERT_TRUE(form.Load());
     QWidget* combo = guitest::FindControl(guitest::WidgetOf(form), "combo_1");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(qobject_cast<QComboBox*>(combo));
-    EXPECT_EQ(combo->accessibleName(), QStringLiteral("combo_1"));
     EXPECT_EQ(form.sortedCombo->GetName(), WString("combo_1"));
+    EXPECT_TRUE(combo->accessibleName().isEmpty());
+    form.sortedCombo->SetAccessibleName(u8"ヘッダ");
+    EXPECT_EQ(combo->accessibleName(), QString::fromUtf8(u8"ヘッダ"));
+    EXPECT_EQ(combo->objectName(), QStringLiteral("combo_1"));
 }
 
 TEST(FormTest, TabMovesThroughTabStopsInTemplateOrder)

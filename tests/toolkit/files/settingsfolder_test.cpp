@@ -1,0 +1,99 @@
+// The settings folder rule, and the first start of the installed program taking over the
+// settings the earlier package kept.
+#include "toolkit/files/settingsfolder.h"
+
+#include "support/tempfolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(SettingsFolderTest, OnlyAProgramUnderUsrKeepsItsSettingsInTheConfigurationFolder)
+{
+    const struct {
+        const char* program;
+        UserFolders user;
+        const char* settings;
+    } cases[] = {
+        {"/usr/lib/mok/", {"", "/home/aki"}, "/home/aki/.config/mok/"},
+        {"/usr/lib/mok/", {"/home/aki/conf", "/home/aki"}, "/home/aki/conf/mok/"},
+        {"/usr/lib/mok/", {"/home/aki/conf/", "/home/aki/"}, "/home/aki/conf/mok/"},
+        {"/usr/local/lib/mok/", {"", "/home/aki"}, "/home/aki/.config/mok/"},
+        // A relative XDG_CONFIG_HOME is to be ignored.
+        {"/usr/lib/mok/", {"conf", "/home/aki"}, "/home/aki/.config/mok/"},
+        // The superuser, who could write into /usr, still gets a folder of his own.
+        {"/usr/lib/mok/", {"", "/root"}, "/root/.config/mok/"},
+        // A per-user install and portable copies keep their settings beside them.
+        {"/home/aki/.local/lib/mok/", {"/home/aki/conf", "/home/aki"}, "/home/aki/.local/lib/mok/"},
+        {"/media/stick/mok/", {"", "/home/aki"}, "/media/stick/mok/"},
+        {"/opt/mok/", {"", "/home/aki"}, "/opt/mok/"},
+        {"/usrdata/mok/", {"", "/home/aki"}, "/usrdata/mok/"},
+        {"/home/aki/usr/mok/", {"", "/home/aki"}, "/home/aki/usr/mok/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsFolder::For(WString(c.program), c.user), WString(c.settings))
+            << c.program << " with XDG_CONFIG_HOME=" << c.user.configHome << " HOME=" << c.user.home;
+    }
+}
+
+class TakeOverTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directory(folder.Host("old")); }
+
+    WString Old() const { return folder.Program("old/"); }
+    WString New() const { return folder.Program("config/mok/"); }
+
+    TempFolder folder;
+};
+
+TEST_F(TakeOverTest, FirstStartCopiesTheSettingsTheOldFolderHolds)
+{
+    folder.Write("old/mokxxx.ini", "[Global]\r\nKorimailiniPlace=C:\\kori\\KORIMAIL.ini\r\n");
+    folder.Write("old/select.rdf", "SUBJECT:\r\nX-ML:\r\n");
+    folder.Write("old/mok", "the old program");
+
+    ASSERT_TRUE(SettingsFolder::TakeOver(New(), Old()));
+    EXPECT_EQ(folder.Read("config/mok/mokxxx.ini"), folder.Read("old/mokxxx.ini"));
+    EXPECT_EQ(folder.Read("config/mok/select.rdf"), folder.Read("old/select.rdf"));
+    EXPECT_FALSE(folder.Exists("config/mok/noselect.rdf")) << "the old folder had none";
+    EXPECT_FALSE(folder.Exists("config/mok/mok")) << "only settings, never the program";
+    EXPECT_TRUE(folder.Exists("old/select.rdf")) << "copied, not moved";
+
+#ifndef _WIN32  // Windows has no permission bits
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.Host("config/mok").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "a new folder is the user's alone";
+#endif
+}
+
+TEST_F(TakeOverTest, AFolderThatHoldsAnySettingsFileIsLeftAsItIs)
+{
+    folder.Write("old/mokxxx.ini", "old locator");
+    folder.Write("old/select.rdf", "OLD:\r\n");
+    std::filesystem::create_directories(folder.Host("config/mok"));
+    folder.Write("config/mok/noselect.rdf", "NEW:\r\n");
+
+    ASSERT_TRUE(SettingsFolder::TakeOver(New(), Old()));
+    EXPECT_FALSE(folder.Exists("config/mok/mokxxx.ini"));
+    EXPECT_FALSE(folder.Exists("config/mok/select.rdf"));
+    EXPECT_EQ(folder.Read("config/mok/noselect.rdf"), "NEW:\r\n");
+}
+
+TEST_F(TakeOverTest, WithoutEarlierSettingsTheFolderIsOnlyCreated)
+{
+    ASSERT_TRUE(SettingsFolder::TakeOver(New(), folder.Program("nowhere/")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Host("config/mok")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Host("config/mok")));
+}
+
+TEST_F(TakeOverTest, AFileInPlaceOfTheFolderFails)
+{
+    folder.Write("config", "not a folder");
+    folder.Write("old/select.rdf", "OLD:\r\n");
+    EXPECT_FALSE(SettingsFolder::TakeOver(New(), Old()));
+    EXPECT_EQ(folder.Read("config"), "not a folder");
+}
+
+}  // namespace
