@@ -107,6 +107,7 @@ void __Form1_Base::CreateComponents()
         {checkbox_3, u8"返答テンプレート"}, {textb_5, u8"返答テンプレート"},
         {checkbox_4, u8"転送テンプレート"}, {textb_6, u8"転送テンプレート"},
         {checkbox_5, u8"固定"},
+        {textb_7, u8"書き込まれる設定"},
     };
     for (const auto& row : rowLabels) {
         row.control->SetAccessibleName(row.label);

@@ -52,7 +52,7 @@ class FormAccessibilityTest : public MainFormTest {};
 TEST_F(FormAccessibilityTest, TheMainFormSaysWhatTheEyeSees)
 {
     Open();
-    // combo_2 is never shown, so it is left out.
+    // combo_2 is never shown, so it is left out; textb_7 is read-only but still text.
     ExpectTable(QtWidget(guitest::WindowOf(*form)), u8"Mok1.19-Korimail Easy Filter",
                 {
                     {"combo_1", u8"ヘッダ", QAccessible::ComboBox},
@@ -84,6 +84,7 @@ TEST_F(FormAccessibilityTest, TheMainFormSaysWhatTheEyeSees)
                     {"cb_7", u8"クリア(Q)", Button},
                     {"cb_12", u8"設定(W)", Button},
                     {"checkbox_5", u8"固定", CheckBox},
+                    {"textb_7", u8"書き込まれる設定", Text},
                     {"label_3", u8"固定", Label},
                 });
 }
@@ -109,7 +110,7 @@ TEST_F(FormAccessibilityTest, TheHeaderListEditorSaysWhatTheEyeSees)
                     });
         guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
     });
-    Press("cb_12");
+    Press(form1::kSettings);
 }
 
 TEST_F(FormAccessibilityTest, TheIniDialogSaysWhatTheEyeSees)
@@ -137,7 +138,7 @@ TEST_F(FormAccessibilityTest, TheIniDialogSaysWhatTheEyeSees)
 TEST_F(FormAccessibilityTest, TheToggleActionOfATargetCheckBoxOpensAndClosesItsRow)
 {
     Open();
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QtWidget(Control("checkbox_1")));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QtWidget(Control(form1::kRows[0].tick)));
     ASSERT_NE(box, nullptr);
     QAccessibleActionInterface* actions = box->actionInterface();
     ASSERT_NE(actions, nullptr);
@@ -160,10 +161,10 @@ TEST_F(FormAccessibilityTest, TheToggleActionOfATargetCheckBoxOpensAndClosesItsR
 TEST_F(FormAccessibilityTest, TheProgramsOwnTickIsNoClick)
 {
     Open();
-    Press("checkbox_2");
+    Press(form1::kRows[1].tick);
     ASSERT_TRUE(Enabled("textb_4"));
     int clicks = 0;
-    QObject::connect(qobject_cast<QAbstractButton*>(QtWidget(Control("checkbox_2"))), &QAbstractButton::clicked,
+    QObject::connect(qobject_cast<QAbstractButton*>(QtWidget(Control(form1::kRows[1].tick))), &QAbstractButton::clicked,
                      [&] { ++clicks; });
     form->checkbox_2->SetChecked(false);
     EXPECT_EQ(clicks, 0);

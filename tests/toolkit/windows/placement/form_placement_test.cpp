@@ -106,7 +106,7 @@ TEST_F(FormPlacementTest, TheHeaderListEditor)
         ExpectPlaced(QtWidget(dialog), MainWindow(), "ID_Form2");
         guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
     });
-    Press("cb_12");
+    Press(form1::kSettings);
     EXPECT_TRUE(shown);
 }
 
@@ -141,10 +141,10 @@ TEST_F(FormPlacementTest, TheMessageBoxAndTheFileDialog)
     Open();
     const ShownDialogs shown;
     guitest::AnswerNextMessageBox(1);
-    Press("cb_1");  // nothing typed: a refusal
-    Press("checkbox_1");
+    Press(form1::kDecide);  // nothing typed: a refusal
+    Press(form1::kRows[0].tick);
     guitest::CancelNextFileDialog();
-    Press("cb_2");
+    Press(form1::kRows[0].browse);
 
     ASSERT_EQ(shown.frames.size(), 2u);
     for (const auto& [kind, frame] : shown.frames) {
