@@ -164,6 +164,11 @@ bool WWindow::SetText(const WString& text)
         widget->setWindowTitle(qtext);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(qtext);
+        // A text only to be read is read from its start, as the platform's edit control
+        // shows it; a text to be edited keeps the cursor at its end.
+        if (edit->isReadOnly()) {
+            edit->setCursorPosition(0);
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(qtext);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
