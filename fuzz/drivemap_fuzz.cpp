@@ -16,11 +16,6 @@ namespace {
 // A drive folder that does not exist, so that reading looks no name up on disk.
 const std::string kDriveC = "/nonexistent-mok-fuzz/drive_c";
 
-bool IsTrailByte(unsigned char byte)
-{
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
-
 struct DriveC {
     DriveC()
     {
@@ -43,23 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string host = HostPath::FromWString(path);
 
-    // The names between separators, walking characters; only a path whose every lead byte
-    // has a trail byte says for sure where its characters lie.
     std::vector<std::string_view> names;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (WString::IsLeadByte(byte)) {
-            if (i + 1 == text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-                return 0;
-            }
-            ++i;
-        } else if (byte == '\\' || byte == '/') {
-            names.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
+    if (!fuzzcheck::SplitNames(text, names)) {
+        return 0;
     }
-    names.push_back(text.substr(start));
     if (names.size() > 4) {
         return 0;  // one conversion per name is costly
     }

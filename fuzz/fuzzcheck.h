@@ -54,6 +54,30 @@ inline std::vector<std::uint16_t> Characters(std::string_view bytes)
     return chars;
 }
 
+// The names of a program path between its separators ('\\' or '/'), walking characters as
+// a plain model: false when some lead byte has no trail byte, for then where the characters
+// lie is not for sure.
+inline bool SplitNames(std::string_view path, std::vector<std::string_view>& names)
+{
+    const auto isTrail = [](unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; };
+    names.clear();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(path[i]);
+        if (WString::IsLeadByte(byte)) {
+            if (i + 1 == path.size() || !isTrail(static_cast<unsigned char>(path[i + 1]))) {
+                return false;
+            }
+            ++i;
+        } else if (byte == '\\' || byte == '/') {
+            names.push_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    names.push_back(path.substr(start));
+    return true;
+}
+
 // A file in memory with a path any open(2) takes: the readers under test open files by
 // name, and a disk file per input would cost more than the code under test.
 class MemoryFile {

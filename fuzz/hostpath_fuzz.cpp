@@ -9,15 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
-
-bool IsTrailByte(unsigned char byte)
-{
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes = fuzzcheck::Bytes(data, size);
@@ -25,24 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string host = HostPath::FromWString(path);
     FUZZ_CHECK(host == HostPath::FromBytes(path.Bytes()));
 
-    // The program path's names between separators, walking characters; only a path whose
-    // every lead byte has a trail byte says for sure where its characters lie.
     std::vector<std::string_view> names;
-    const std::string_view text = path.Bytes();
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (WString::IsLeadByte(byte)) {
-            if (i + 1 == text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-                return 0;
-            }
-            ++i;
-        } else if (byte == '\\' || byte == '/') {
-            names.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
+    if (!fuzzcheck::SplitNames(path.Bytes(), names)) {
+        return 0;
     }
-    names.push_back(text.substr(start));
 
     FUZZ_CHECK(static_cast<std::size_t>(std::count(host.begin(), host.end(), '/')) == names.size() - 1);
     // Each name converts on its own to what stands between the slashes; one conversion per
