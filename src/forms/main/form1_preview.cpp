@@ -35,13 +35,11 @@ bool Form1::UpdatePreview(WObject*, WEventData*)
 
 WString Form1::PreviewText()
 {
-    int first = 0;
-    for (int n = 4; n >= 1; --n) {
-        if (IsTargetSelected(n) == 1) {
-            first = n;
-        }
+    int first = 1;
+    while (first <= 4 && IsTargetSelected(first) != 1) {
+        ++first;
     }
-    if (first == 0) {
+    if (first > 4) {
         return WString(u8"※書き込む先にチェックを入れて下さい");
     }
     const WString header = SelectedHeader();
@@ -69,6 +67,8 @@ WString Form1::PreviewText()
         if (IsTargetSelected(n) == 1 && HoldsControlCharacter((this->*TargetRow(n).path_box)->GetText())) {
             return Named(TargetRow(n).label, u8"に書けない制御文字があります");
         }
+    }
+    for (int n = 1; n <= 4; ++n) {
         if (IsTargetSelected(n) == 1 && !IsDefinitionFileKnown(ini_path, n)) {
             return WString(u8"※KORIMAIL.iniの位置が設定されていません");
         }
