@@ -1,0 +1,28 @@
+# The Windows program's icon: data/mok.svg drawn at the sizes Windows asks for, packed into
+# one .ico at build time and compiled into the program as icon resource 1.
+#   mok_add_windows_icon(target svg)
+function(mok_add_windows_icon target svg)
+  find_program(MOK_RSVG_CONVERT rsvg-convert REQUIRED)
+  find_program(MOK_ICOTOOL icotool REQUIRED)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}-icon)
+  set(pngs)
+  foreach(size 16 20 24 32 40 48 64 256)
+    set(png ${folder}/${size}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${MOK_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${svg}
+      DEPENDS ${svg} VERBATIM)
+    list(APPEND pngs ${png})
+  endforeach()
+  set(ico ${folder}/${target}.ico)
+  # Windows reads the large size as PNG and the small ones as bitmaps.
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${MOK_ICOTOOL} --create --output=${ico} --raw=${folder}/256.png
+      ${folder}/16.png ${folder}/20.png ${folder}/24.png ${folder}/32.png ${folder}/40.png
+      ${folder}/48.png ${folder}/64.png
+    DEPENDS ${pngs} VERBATIM)
+  set(rc ${folder}/${target}.rc)
+  file(WRITE ${rc} "1 ICON \"${target}.ico\"\n")
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
