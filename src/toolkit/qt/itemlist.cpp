@@ -151,12 +151,29 @@ void Sort(Batch& batch)
     }
     const std::string_view all = keys;
     const auto key = [&](std::uint32_t i) { return all.substr(batch.spans[i].offset, batch.spans[i].size); };
-    const auto less = [&](std::uint32_t a, std::uint32_t b) {
-        const int sign = key(a).compare(key(b));
-        return sign < 0 || (sign == 0 && a < b);
+    // The first eight bytes of a key as one number decide most comparisons without reaching
+    // into the keys; equal heads compare the whole keys, and equal keys their places.
+    struct Place {
+        std::uint64_t head;
+        std::uint32_t index;
     };
-    std::vector<std::uint32_t> places(batch.spans.size());
-    std::iota(places.begin(), places.end(), 0U);
+    const auto less = [&](const Place& a, const Place& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        const int sign = key(a.index).compare(key(b.index));
+        return sign < 0 || (sign == 0 && a.index < b.index);
+    };
+    std::vector<Place> places(batch.spans.size());
+    for (std::uint32_t i = 0; i < places.size(); ++i) {
+        const std::string_view k = key(i);
+        std::uint64_t head = 0;
+        for (std::size_t b = 0; b < 8; ++b) {
+            // Shorter keys end in zeros: they come first among equal heads, as compare has it.
+            head = (head << 8) | (b < k.size() ? static_cast<unsigned char>(k[b]) : 0U);
+        }
+        places[i] = {head, i};
+    }
     // A list file the program wrote is in order already; one pass tells.
     if (std::is_sorted(places.begin(), places.end(), less)) {
         return;
@@ -164,8 +181,8 @@ void Sort(Batch& batch)
     std::sort(places.begin(), places.end(), less);
     std::vector<Batch::Span> sorted;
     sorted.reserve(places.size());
-    for (const std::uint32_t place : places) {
-        sorted.push_back(batch.spans[place]);
+    for (const Place& place : places) {
+        sorted.push_back(batch.spans[place.index]);
     }
     batch.spans = std::move(sorted);
 }

@@ -209,8 +209,12 @@ TYPED_TEST(ItemControlTest, SortedAdditionGoesBeforeTheFirstGreaterItemWhateverC
 {
     std::mt19937 random(7);
     const auto pick = [&random](std::size_t n) { return static_cast<int>(random() % n); };
-    // Short texts of few letters: many equal ones ("ab" and "AB" too), which keep their order.
-    const auto anyText = [&pick] { return std::string(1 + pick(2), "abAB"[pick(4)]) + "abAB"[pick(4)]; };
+    // Short texts of few letters: many equal ones ("ab" and "AB" too), which keep their order;
+    // some behind a common start longer than eight bytes, or ending at its eighth.
+    const auto anyText = [&pick] {
+        static const char* const starts[] = {"", "", "X-Header", "x-header-"};
+        return starts[pick(4)] + std::string(1 + pick(2), "abAB"[pick(4)]) + "abAB"[pick(4)];
+    };
     const auto less = [](std::string a, std::string b) {
         for (std::string* text : {&a, &b}) {
             std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) { return std::tolower(c); });
