@@ -1,8 +1,6 @@
 // The item behaviour that combo boxes and list boxes share.
 #include "toolkit/qt/itemlist.h"
 
-#include "toolkit/text/asciicase.h"
-
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
@@ -13,7 +11,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -44,157 +41,15 @@ bool Bound(const ItemControlPrivate* d, const char* method)
     return true;
 }
 
-using Item = ItemControlPrivate::ItemRecord;
-
-std::string_view View(const Item& item)
+void InsertAt(ItemControlPrivate* d, int index, ItemRecords::Item item)
 {
-    return item.bytes;
-}
-
-// Keeps sortedPrefix true after the program put bytes at index: the items before index are
-// untouched, so the prefix ends at the new item unless the new item continues it.
-void NoteInsertion(ItemControlPrivate* d, int index, std::string_view bytes)
-{
-    const int prefix = d->sortedPrefix;
-    if (index > prefix) {
-        return;
-    }
-    const std::vector<Item>& items = d->itemRecords;
-    if (index > 0 && ItemList::Compare(View(items[index - 1]), bytes) > 0) {
-        d->sortedPrefix = index;
-    } else if (index < prefix && ItemList::Compare(bytes, View(items[index + 1])) > 0) {
-        d->sortedPrefix = index + 1;
-    } else {
-        d->sortedPrefix = prefix + 1;
-    }
-}
-
-void InsertAt(ItemControlPrivate* d, int index, const Item& item)
-{
-    ViewOf(d)->Insert(index, QtBridge::BytesToQString(View(item)));
-    d->itemRecords.insert(d->itemRecords.begin() + index, item);
-    NoteInsertion(d, index, View(item));
-}
-
-// Before the first item greater than bytes, also in a list that is not in order. The sorted
-// prefix is searched by halves; only the items after it are walked one by one.
-int SortedPosition(const ItemControlPrivate* d, std::string_view bytes)
-{
-    const int count = ItemList::Count(d);
-    const int prefix = std::min(d->sortedPrefix, count);
-    const std::vector<Item>& items = d->itemRecords;
-    // Items mostly come in order (a list file the program wrote, AddAll): the end first.
-    if (prefix == count && (count == 0 || ItemList::Compare(View(items[count - 1]), bytes) <= 0)) {
-        return count;
-    }
-    int low = 0;
-    int high = prefix;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (ItemList::Compare(View(items[middle]), bytes) > 0) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    if (low < prefix) {
-        return low;
-    }
-    for (int i = prefix; i < count; ++i) {
-        if (ItemList::Compare(View(items[i]), bytes) > 0) {
-            return i;
-        }
-    }
-    return count;
-}
-
-// Texts to add, side by side in one buffer: sorting and converting many of them then walks
-// one block of memory, not one allocation per text.
-struct Batch {
-    struct Span {
-        std::size_t offset, size;
-    };
-    std::string bytes;
-    std::vector<Span> spans;
-
-    std::string_view At(std::size_t i) const { return std::string_view(bytes).substr(spans[i].offset, spans[i].size); }
-};
-
-Batch Gather(const std::vector<WString>& texts)
-{
-    Batch batch;
-    std::size_t total = 0;
-    for (const WString& text : texts) {
-        total += text.Bytes().size();
-    }
-    batch.bytes.reserve(total);
-    batch.spans.reserve(texts.size());
-    for (const WString& text : texts) {
-        if (text.IsNull()) {
-            qWarning("AddItems: null text");
-            continue;
-        }
-        batch.spans.push_back({batch.bytes.size(), text.Bytes().size()});
-        batch.bytes += text.Bytes();
-    }
-    return batch;
-}
-
-// Puts the batch in sort order, equal texts keeping theirs. The sort keys have the texts'
-// lengths, so one span serves a text and its key.
-void Sort(Batch& batch)
-{
-    std::string keys;
-    keys.reserve(batch.bytes.size());
-    for (std::size_t i = 0; i < batch.spans.size(); ++i) {
-        AsciiCase::AppendSortKey(batch.At(i), keys);
-    }
-    const std::string_view all = keys;
-    const auto key = [&](std::uint32_t i) { return all.substr(batch.spans[i].offset, batch.spans[i].size); };
-    // The first eight bytes of a key as one number decide most comparisons without reaching
-    // into the keys; equal heads compare the whole keys, and equal keys their places.
-    struct Place {
-        std::uint64_t head;
-        std::uint32_t index;
-    };
-    const auto less = [&](const Place& a, const Place& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        const int sign = key(a.index).compare(key(b.index));
-        return sign < 0 || (sign == 0 && a.index < b.index);
-    };
-    std::vector<Place> places(batch.spans.size());
-    for (std::uint32_t i = 0; i < places.size(); ++i) {
-        const std::string_view k = key(i);
-        std::uint64_t head = 0;
-        for (std::size_t b = 0; b < 8; ++b) {
-            // Shorter keys end in zeros: they come first among equal heads, as compare has it.
-            head = (head << 8) | (b < k.size() ? static_cast<unsigned char>(k[b]) : 0U);
-        }
-        places[i] = {head, i};
-    }
-    // A list file the program wrote is in order already; one pass tells.
-    if (std::is_sorted(places.begin(), places.end(), less)) {
-        return;
-    }
-    std::sort(places.begin(), places.end(), less);
-    std::vector<Batch::Span> sorted;
-    sorted.reserve(places.size());
-    for (const Place& place : places) {
-        sorted.push_back(batch.spans[place.index]);
-    }
-    batch.spans = std::move(sorted);
+    ViewOf(d)->Insert(index, QtBridge::BytesToQString(item.bytes));
+    d->records.Insert(index, std::move(item));
 }
 
 }  // namespace
 
 namespace ItemList {
-
-int Compare(std::string_view a, std::string_view b)
-{
-    return AsciiCase::Compare(a, b);
-}
 
 int Count(const ItemControlPrivate* d)
 {
@@ -227,7 +82,7 @@ WString Text(const ItemControlPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return WString();
     }
-    return WString::FromBytes(d->itemRecords[static_cast<std::size_t>(index)].bytes);
+    return WString::FromBytes(d->records.At(index).bytes);
 }
 
 std::intptr_t Data(const ItemControlPrivate* d, int index)
@@ -235,7 +90,7 @@ std::intptr_t Data(const ItemControlPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return 0;
     }
-    return d->itemRecords[static_cast<std::size_t>(index)].data;
+    return d->records.At(index).data;
 }
 
 int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
@@ -251,7 +106,7 @@ int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t ite
     int position;
     if (index < 0 && sortedFlag) {
         // The control places the item itself: in sort order only with the sorted style.
-        position = d->sorted ? SortedPosition(d, text.Bytes()) : count;
+        position = d->sorted ? d->records.SortedPosition(text.Bytes()) : count;
     } else if (index == -1) {
         position = count;
     } else if (index >= 0 && index <= count) {
@@ -269,16 +124,19 @@ int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sorted
     if (!Bound(d, "AddItems")) {
         return 0;
     }
-    Batch batch = Gather(texts);
+    ItemRecords::Batch batch(texts);
+    for (int i = 0; i < batch.NullTexts(); ++i) {
+        qWarning("AddItems: null text");
+    }
     const bool inOrder = sortedFlag && d->sorted;
     if (inOrder) {
         // Each item goes before the first greater one, so the list that results does not depend
         // on the order the items come in, equal ones keeping theirs.
-        Sort(batch);
+        batch.Sort();
     }
-    const std::size_t n = batch.spans.size();
+    const std::size_t n = batch.Size();
     const int count = Count(d);
-    if (inOrder && n > 0 && SortedPosition(d, batch.At(0)) < count) {
+    if (inOrder && n > 0 && d->records.SortedPosition(batch.At(0)) < count) {
         // Some go between the items already there.
         int added = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -298,18 +156,7 @@ int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sorted
     ViewOf(d)->InsertAll(count, labels);
     // A combo box with a maximum takes only what fits.
     const int added = Count(d) - count;
-    const bool stillSorted = inOrder && d->sortedPrefix == count;
-    d->itemRecords.reserve(d->itemRecords.size() + static_cast<std::size_t>(added));
-    for (int i = 0; i < added; ++i) {
-        d->itemRecords.push_back({std::string(batch.At(static_cast<std::size_t>(i))), 0});
-        if (!stillSorted) {
-            NoteInsertion(d, count + i, d->itemRecords.back().bytes);
-        }
-    }
-    if (stillSorted) {
-        // In order after a list in order: the list stays in order.
-        d->sortedPrefix = count + added;
-    }
+    d->records.Append(batch, added, inOrder);
     return added;
 }
 
@@ -322,11 +169,7 @@ int Delete(ItemControlPrivate* d, int index)
         return -1;
     }
     ProgramChange change(d);
-    // Taking an item out of an ordered run leaves it in order.
-    if (index < d->sortedPrefix) {
-        --d->sortedPrefix;
-    }
-    d->itemRecords.erase(d->itemRecords.begin() + index);
+    d->records.Erase(index);
     ViewOf(d)->Remove(index);
     return Count(d);
 }
@@ -343,24 +186,20 @@ bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate)
     ProgramChange change(d);
     // Rebuilding puts the items back one by one in their order; with the sorted style each
     // goes to its sort place, equal texts keeping their order.
-    const int count = Count(d);
-    const std::vector<Item> items = std::move(d->itemRecords);
-    d->itemRecords.clear();
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    if (sorted) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return Compare(items[a].bytes, items[b].bytes) < 0;
-        });
+    const std::vector<int> order = d->records.RebuildOrder(sorted);
+    std::vector<ItemRecords::Item> items;
+    items.reserve(order.size());
+    for (int i : order) {
+        items.push_back(d->records.At(i));
     }
     const int selected = Selected(d);
     const int newSelected = selected < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
-    d->sortedPrefix = 0;
     ItemView* view = ViewOf(d);
     const int top = view->TopRow();
     view->Clear();
-    for (int i : order) {
-        InsertAt(d, view->Count(), items[i]);
+    d->records.Clear();
+    for (ItemRecords::Item& item : items) {
+        InsertAt(d, view->Count(), std::move(item));
     }
     view->Select(newSelected);
     view->ScrollToTop(top);
@@ -377,8 +216,7 @@ void ConnectSelection(ItemControlPrivate* d)
         }
     };
     d->view = ItemView::For(d->widget.data());
-    d->sortedPrefix = 0;
-    d->itemRecords.clear();
+    d->records.Clear();
     if (!d->view) {
         return;
     }
@@ -388,14 +226,12 @@ void ConnectSelection(ItemControlPrivate* d)
     // has no bytes of its own, and the order the sorted prefix promised is gone.
     QObject::connect(model, &QAbstractItemModel::rowsInserted, bridge, [bridge, d](const QModelIndex&, int first, int last) {
         if (bridge->control && d->programChanges == 0) {
-            d->itemRecords.insert(d->itemRecords.begin() + first, static_cast<std::size_t>(last - first + 1), Item{});
-            d->sortedPrefix = 0;
+            d->records.InsertForeign(first, last - first + 1);
         }
     });
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, bridge, [bridge, d](const QModelIndex&, int first, int last) {
         if (bridge->control && d->programChanges == 0) {
-            d->itemRecords.erase(d->itemRecords.begin() + first, d->itemRecords.begin() + last + 1);
-            d->sortedPrefix = 0;
+            d->records.EraseForeign(first, last);
         }
     });
 }

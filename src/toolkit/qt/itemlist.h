@@ -24,10 +24,6 @@ int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sorted
 int Delete(ItemControlPrivate* d, int index);
 bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate);
 
-// The sort order of items: the code page 932 bytes compared one by one, ASCII letters
-// without regard to case; negative, 0 or positive.
-int Compare(std::string_view a, std::string_view b);
-
 // Connects the user's selection changes of the control's widget to SelectEvent, and
 // watches its items for changes the program did not make.
 void ConnectSelection(ItemControlPrivate* d);

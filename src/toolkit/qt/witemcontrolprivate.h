@@ -3,11 +3,9 @@
 
 #include "toolkit/qt/itemview.h"
 #include "toolkit/qt/wwindowprivate.h"
+#include "toolkit/windows/itemrecords.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 struct ItemControlPrivate : WWindowPrivate {
     // The combo box or list box the control is bound to; nullptr before.
@@ -16,14 +14,7 @@ struct ItemControlPrivate : WWindowPrivate {
     // then.
     int programChanges = 0;
     bool sorted = false;
-    // The first sortedPrefix items are in sort order, so sorted insertion can search them
-    // by halves.
-    int sortedPrefix = 0;
-    // The code page 932 bytes and item data of each item, in the widget's order. Only the
-    // program changes a list's items (an editable combo box inserts nothing it is typed).
-    struct ItemRecord {
-        std::string bytes;
-        std::intptr_t data = 0;
-    };
-    std::vector<ItemRecord> itemRecords;
+    // Only the program changes a list's items (an editable combo box inserts nothing it is
+    // typed), so the records hold each item's bytes in the widget's order.
+    ItemRecords records;
 };
