@@ -3,7 +3,7 @@
 
 #include "toolkit/qt/itemview.h"
 #include "toolkit/qt/wwindowprivate.h"
-#include "toolkit/windows/itemrecords.h"
+#include "toolkit/core/itemrecords.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The items of a combo box or list box, and their sort order.
-#include "toolkit/windows/itemrecords.h"
+#include "toolkit/core/itemrecords.h"
 
 #include "toolkit/text/asciicase.h"
 
