@@ -87,12 +87,20 @@ void FlushFileSystem(const std::string& path)
     }
 }
 
-void PrepareProgramFolder(const BenchFolder& folder)
+void PrepareProgramFolder(const BenchFolder& folder, bool windowsPaths)
 {
     std::filesystem::create_directory(folder.File("kori"));
-    WriteHostFile(folder.File("kori/KORIMAIL.ini"), "[Global Parameters]\r\n");
+    const std::string ini = folder.File("kori/KORIMAIL.ini");
+    WriteHostFile(ini, "[Global Parameters]\r\n");
     WriteHostFile(folder.File("mokxxx.ini"),
-                  "[Global]\r\nKorimailiniPlace=" + folder.File("kori/KORIMAIL.ini") + "\r\n");
+                  "[Global]\r\nKorimailiniPlace=" + (windowsPaths ? WineZPath(ini) : ini) + "\r\n");
+}
+
+std::string WineZPath(const std::string& hostPath)
+{
+    std::string path = "Z:" + hostPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
 }
 
 std::string DefinitionFileContent(std::size_t size)

@@ -35,7 +35,11 @@ void FlushFileSystem(const std::string& path);
 
 // A program folder as the program finds it after its first start: the locator file pointing
 // at an existing INI file of the mail client, so that start-up asks nothing.
-void PrepareProgramFolder(const BenchFolder& folder);
+// With windowsPaths, the locator names the INI file by the path a program under Wine sees
+// (drive Z: is the host's root).
+void PrepareProgramFolder(const BenchFolder& folder, bool windowsPaths = false);
+// The path a program under Wine sees for a host path: Z: and backslashes.
+std::string WineZPath(const std::string& hostPath);
 
 // A definition file of exactly size bytes: rule lines of about 60 bytes in CR LF, with
 // double-byte text in headers' patterns and folder names.

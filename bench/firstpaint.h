@@ -13,7 +13,7 @@
 class FirstPaintWatcher : public QObject {
 public:
     // done runs once, from the event loop, after the paint of the first window is complete.
-    explicit FirstPaintWatcher(std::function<void(QWidget* window)> done) : done_(std::move(done))
+    explicit FirstPaintWatcher(std::function<void()> done) : done_(std::move(done))
     {
         qApp->installEventFilter(this);
     }
@@ -23,14 +23,13 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && object->isWidgetType() &&
             static_cast<QWidget*>(object)->isWindow()) {
             seen_ = true;
-            auto* window = static_cast<QWidget*>(object);
             // The children of the window are painted after it in the same pass.
-            QTimer::singleShot(0, this, [this, window] { done_(window); });
+            QTimer::singleShot(0, this, [this] { done_(); });
         }
         return false;
     }
 
 private:
-    std::function<void(QWidget*)> done_;
+    std::function<void()> done_;
     bool seen_ = false;
 };

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         auto* label = new QLabel(QString::fromUtf8(u8"ヘッダ　含む文字列　決定　キャンセル"), &dialog);
         label->move(10, 10);
     }
-    FirstPaintWatcher watcher([](QWidget*) { QApplication::quit(); });
+    FirstPaintWatcher watcher([] { QApplication::quit(); });
     dialog.show();
     return app.exec();
 }

@@ -73,6 +73,12 @@ void TableReporter::PrintTable(std::ostream& out) const
         rows.push_back({"start-up to the painted main form (vs a Qt dialog with one line of Japanese)",
                         Number(*app, "ms"), Number(*appText, "ms"), *app / *appText});
     }
+    const auto wine = counter("startup_wine", "app_ms");
+    const auto wineFloor = counter("startup_wine", "floor_ms");
+    if (wine && wineFloor) {
+        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with one line of Japanese)",
+                        Number(*wine, "ms"), Number(*wineFloor, "ms"), *wine / *wineFloor});
+    }
     const auto memory = counter("startup", "app_MiB");
     const auto memoryFloor = counter("startup", "floor_MiB");
     const auto memoryText = counter("startup", "text_MiB");

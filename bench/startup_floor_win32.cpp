@@ -1,0 +1,89 @@
+// Floor of the Windows start-up figure: a dialog from an in-memory template in the forms'
+// font with one line of Japanese, shown, painted, then ended.
+#include "firstpaint_win32.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TemplateBytes {
+public:
+    void Word(WORD value) { Append(&value, sizeof value); }
+    void Dword(DWORD value) { Append(&value, sizeof value); }
+    void Text(const wchar_t* text) { Append(text, (std::wcslen(text) + 1) * sizeof(wchar_t)); }
+    void AlignDword() { bytes_.resize((bytes_.size() + 3) & ~std::size_t{3}); }
+    const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
+
+private:
+    void Append(const void* data, std::size_t size)
+    {
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        bytes_.insert(bytes_.end(), begin, begin + size);
+    }
+    std::vector<std::uint8_t> bytes_;
+};
+
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_CLOSE) {
+        ::DestroyWindow(window);
+        ::PostQuitMessage(0);
+        return TRUE;
+    }
+    return message == WM_INITDIALOG;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    // An extended dialog template: the dialog, then one static control.
+    TemplateBytes t;
+    t.Word(1);
+    t.Word(0xFFFF);
+    t.Dword(0);  // help id
+    t.Dword(0);  // extended style
+    t.Dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_VISIBLE);
+    t.Word(1);  // controls
+    t.Word(0);
+    t.Word(0);
+    t.Word(220);
+    t.Word(60);
+    t.Word(0);  // no menu
+    t.Word(0);  // the dialog class
+    t.Text(L"Mok");
+    t.Word(9);  // points
+    t.Word(FW_NORMAL);
+    t.Word(0);  // italic, charset
+    t.Text(L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");  // ＭＳ Ｐゴシック
+    t.AlignDword();
+    t.Dword(0);
+    t.Dword(0);
+    t.Dword(WS_CHILD | WS_VISIBLE | SS_LEFT);
+    t.Word(10);
+    t.Word(10);
+    t.Word(200);
+    t.Word(10);
+    t.Dword(101);
+    t.Word(0xFFFF);
+    t.Word(0x0082);  // static
+    t.Text(L"\x30D8\x30C3\x30C0\x3000\x542B\x3080\x6587\x5B57\x5217\x3000\x6C7A\x5B9A\x3000"
+           L"\x30AD\x30E3\x30F3\x30BB\x30EB");  // ヘッダ　含む文字列　決定　キャンセル
+    t.Word(0);  // no creation data
+
+    FirstPaintWatcher watcher([] { ::PostQuitMessage(0); });
+    if (!::CreateDialogIndirectParamW(instance, t.Template(), nullptr, &DialogProcedure, 0)) {
+        return 2;
+    }
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}
