@@ -15,7 +15,7 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps check-windows install \
+.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows check-windows install \
   uninstall package check-package clean
 
 all: build
@@ -61,9 +61,15 @@ WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD_DIR))/wine-prefix WINEDEBUG=-all
 windows-deps:
 	@scripts/install-deps windows
 
-check-windows: windows-deps
+windows-configure: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# The program for Windows: $(WINDOWS_BUILD_DIR)/mok.exe, needing only the system's DLLs.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok
+
+check-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
 	@if [ ! -f $(WINDOWS_BUILD_DIR)/wine-prefix/system.reg ]; then \
 	  echo "check-windows: making the Wine prefix"; \
