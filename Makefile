@@ -15,7 +15,7 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows check-windows install \
+.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
   uninstall package check-package clean
 
 all: build
@@ -69,11 +69,28 @@ windows-configure: windows-deps
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok
 
-check-windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
-	@if [ ! -f $(WINDOWS_BUILD_DIR)/wine-prefix/system.reg ]; then \
-	  echo "check-windows: making the Wine prefix"; \
+# The Wine prefix of the Windows build, made once. The forms' font "ＭＳ Ｐゴシック" is not in
+# it: a font substitute shows it in an installed Japanese face, else Japanese shows as boxes.
+WINE_PREFIX = $(abspath $(WINDOWS_BUILD_DIR))/wine-prefix
+WINDOWS_JAPANESE_FONT ?= Noto Sans CJK JP
+FONT_SUBSTITUTES = HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes
+
+windows-prefix: windows-deps
+	@mkdir -p $(WINDOWS_BUILD_DIR)
+	@if [ ! -f $(WINE_PREFIX)/system.reg ]; then \
+	  echo "windows-prefix: making the Wine prefix"; \
 	  env -u DISPLAY -u WAYLAND_DISPLAY $(WINE_ENV) wine wineboot --init >/dev/null 2>&1; fi
+	@if [ ! -f $(WINE_PREFIX)/.japanese-font ]; then \
+	  env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $(WINE_ENV) wine reg add '$(FONT_SUBSTITUTES)' \
+	    /v 'ＭＳ Ｐゴシック' /t REG_SZ /d '$(WINDOWS_JAPANESE_FONT)' /f >/dev/null 2>&1 && \
+	  $(WINE_ENV) wineserver -w && touch $(WINE_PREFIX)/.japanese-font; fi
+
+# The program under Wine on the current display (xvfb-run for none): `make run-windows`.
+run-windows: windows windows-prefix
+	$(WINE_ENV) wine $(WINDOWS_BUILD_DIR)/mok.exe $(ARGS)
+
+check-windows: windows-configure windows-prefix
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
 	@cd $(WINDOWS_BUILD_DIR) && env -u DISPLAY -u WAYLAND_DISPLAY \
 	  ctest --output-on-failure -j$(JOBS); status=$$?; $(WINE_ENV) wineserver -w; exit $$status
 
