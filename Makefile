@@ -71,6 +71,8 @@ windows: windows-configure
 
 # The Wine prefix of the Windows build, made once. The forms' font "ＭＳ Ｐゴシック" is not in
 # it: a font substitute shows it in an installed Japanese face, else Japanese shows as boxes.
+# "MS UI Gothic" is the face Wine links to its own dialog font for Japanese (message boxes,
+# the file dialog), so it gets the same substitute.
 WINE_PREFIX = $(abspath $(WINDOWS_BUILD_DIR))/wine-prefix
 WINDOWS_JAPANESE_FONT ?= Noto Sans CJK JP
 FONT_SUBSTITUTES = HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes
@@ -81,8 +83,9 @@ windows-prefix: windows-deps
 	  echo "windows-prefix: making the Wine prefix"; \
 	  env -u DISPLAY -u WAYLAND_DISPLAY $(WINE_ENV) wine wineboot --init >/dev/null 2>&1; fi
 	@if [ ! -f $(WINE_PREFIX)/.japanese-font ]; then \
-	  env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $(WINE_ENV) wine reg add '$(FONT_SUBSTITUTES)' \
-	    /v 'ＭＳ Ｐゴシック' /t REG_SZ /d '$(WINDOWS_JAPANESE_FONT)' /f >/dev/null 2>&1 && \
+	  for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic'; do \
+	    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $(WINE_ENV) wine reg add '$(FONT_SUBSTITUTES)' \
+	      /v "$$face" /t REG_SZ /d '$(WINDOWS_JAPANESE_FONT)' /f >/dev/null 2>&1 || exit 1; done; \
 	  $(WINE_ENV) wineserver -w && touch $(WINE_PREFIX)/.japanese-font; fi
 
 # The program under Wine on the current display (xvfb-run for none): `make run-windows`.
