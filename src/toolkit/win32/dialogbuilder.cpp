@@ -9,6 +9,7 @@
 #include "toolkit/windows/wfont.h"
 
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -56,9 +57,6 @@ DWORD FormStyle(std::uint32_t style)
     }
     if (style & WStyle::MaximizeBox) {
         result |= WS_MAXIMIZEBOX;
-    }
-    if (style & WStyle::Centered) {
-        result |= DS_CENTER;
     }
     if (style & WStyle::Disabled) {
         result |= WS_DISABLED;
@@ -124,6 +122,36 @@ DWORD ControlStyle(const WDialogItemTemplate& item)
     return style;
 }
 
+// A centred form is centred on its owner (or the work area); then every form is moved as
+// little as needed so that all of it, frame included, lies in the work area of its
+// monitor. A window larger than the work area keeps its top-left corner in it.
+void PlaceForm(HWND window, const WDialogTemplate& t, HWND owner)
+{
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(owner ? owner : window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT area = monitor.rcWork;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    int x = frame.left;
+    int y = frame.top;
+    if (t.style & WStyle::Centered) {
+        RECT around = area;
+        if (owner && ::IsWindowVisible(owner)) {
+            ::GetWindowRect(owner, &around);
+        }
+        x = around.left + (around.right - around.left - width) / 2;
+        y = around.top + (around.bottom - around.top - height) / 2;
+    }
+    x = std::max<int>(area.left, std::min<int>(x, area.right - width));
+    y = std::max<int>(area.top, std::min<int>(y, area.bottom - height));
+    if (x != frame.left || y != frame.top) {
+        ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> DialogBuilder::Build(const WDialogTemplate& t, const wchar_t* face)
@@ -184,6 +212,7 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
     if (!window) {
         return nullptr;
     }
+    PlaceForm(window, t, owner);
     d->items.clear();
     d->defaultButton = nullptr;
     d->cancelButton = nullptr;
