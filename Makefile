@@ -15,7 +15,7 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps check-windows install \
+.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
   uninstall package check-package clean
 
 all: build
@@ -54,21 +54,50 @@ check-asan: deps
 	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 # Cross-built with mingw-w64 and run under Wine, in a Wine prefix of the build's own that
-# never downloads anything, without a display.
+# never downloads anything; the form tests get a display of their own from Xvfb.
 WINE_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD_DIR))/wine-prefix WINEDEBUG=-all \
   WINEDLLOVERRIDES=mscoree,mshtml=
 
 windows-deps:
 	@scripts/install-deps windows
 
-check-windows: windows-deps
+windows-configure: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
-	@if [ ! -f $(WINDOWS_BUILD_DIR)/wine-prefix/system.reg ]; then \
-	  echo "check-windows: making the Wine prefix"; \
+
+# The program for Windows: $(WINDOWS_BUILD_DIR)/mok.exe, needing only the system's DLLs.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok
+
+# The Wine prefix of the Windows build, made once. The forms' font "ＭＳ Ｐゴシック" is not in
+# it: a font substitute shows it in an installed Japanese face, else Japanese shows as boxes.
+# "MS UI Gothic" is the face Wine links to its own dialog font for Japanese (message boxes,
+# the file dialog), so it gets the same substitute. Windows are not left to a window manager
+# (Managed=N): Xvfb has none, and Wine would wait two seconds for it at every hidden window.
+WINE_PREFIX = $(abspath $(WINDOWS_BUILD_DIR))/wine-prefix
+WINDOWS_JAPANESE_FONT ?= Noto Sans CJK JP
+FONT_SUBSTITUTES = HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes
+
+windows-prefix: windows-deps
+	@mkdir -p $(WINDOWS_BUILD_DIR)
+	@if [ ! -f $(WINE_PREFIX)/system.reg ]; then \
+	  echo "windows-prefix: making the Wine prefix"; \
 	  env -u DISPLAY -u WAYLAND_DISPLAY $(WINE_ENV) wine wineboot --init >/dev/null 2>&1; fi
-	@cd $(WINDOWS_BUILD_DIR) && env -u DISPLAY -u WAYLAND_DISPLAY \
+	@if [ ! -f $(WINE_PREFIX)/.mok-settings ]; then \
+	  for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic'; do \
+	    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 $(WINE_ENV) wine reg add '$(FONT_SUBSTITUTES)' \
+	      /v "$$face" /t REG_SZ /d '$(WINDOWS_JAPANESE_FONT)' /f >/dev/null 2>&1 || exit 1; done; \
+	  env -u DISPLAY -u WAYLAND_DISPLAY $(WINE_ENV) wine reg add 'HKCU\Software\Wine\X11 Driver' \
+	    /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || exit 1; \
+	  $(WINE_ENV) wineserver -w && touch $(WINE_PREFIX)/.mok-settings; fi
+
+# The program under Wine on the current display (xvfb-run for none): `make run-windows`.
+run-windows: windows windows-prefix
+	$(WINE_ENV) wine $(WINDOWS_BUILD_DIR)/mok.exe $(ARGS)
+
+check-windows: windows-configure windows-prefix
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target windows_tests
+	@cd $(WINDOWS_BUILD_DIR) && env -u WAYLAND_DISPLAY xvfb-run -a \
 	  ctest --output-on-failure -j$(JOBS); status=$$?; $(WINE_ENV) wineserver -w; exit $$status
 
 # For the current user, no root needed. The program's folder keeps the user's settings

@@ -139,8 +139,13 @@ std::string DriveMap::FindPrefix(const std::string& hostPath)
         return {};
     }
     std::string folder = Normal(hostPath);
+    // On Windows the normal form has backslashes, and a drive's root has no separator left.
+    const char* separators = HostFileSystem::backslashSeparates ? "/\\" : "/";
     while (folder != "/") {
-        const std::size_t slash = folder.rfind('/');
+        const std::size_t slash = folder.find_last_of(separators);
+        if (slash == std::string::npos) {
+            return {};
+        }
         folder = slash == 0 ? "/" : folder.substr(0, slash);
         if (HostFileSystem::IsFolder((folder == "/" ? "" : folder) + "/dosdevices")) {
             return folder;

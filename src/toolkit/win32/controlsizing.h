@@ -1,0 +1,8 @@
+// Inside the toolkit only: sizes of controls made from templates.
+#pragma once
+
+#include "toolkit/win32/win32api.h"
+
+// Resizes a label, check box or push button to fit its caption in its font, keeping its
+// top-left corner.
+void FitToCaption(HWND control);

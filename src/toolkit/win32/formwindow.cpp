@@ -1,0 +1,136 @@
+// The dialog procedure of every form: control notifications become the controls' events,
+// Enter and Escape from the dialog manager are routed, the close box asks the form.
+#include "toolkit/win32/formwindow.h"
+
+#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/witemcontrolprivate.h"
+#include "toolkit/win32/wformprivate.h"
+#include "toolkit/windows/wcontrol.h"
+#include "toolkit/windows/wform.h"
+
+namespace {
+
+constexpr int kOkCommand = IDOK;
+constexpr int kCancelCommand = IDCANCEL;
+
+bool IsPushButton(HWND window)
+{
+    wchar_t name[16] = {};
+    ::GetClassNameW(window, name, 16);
+    if (::lstrcmpiW(name, L"Button") != 0) {
+        return false;
+    }
+    const LONG type = ::GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+}  // namespace
+
+WForm* FormWindow::FormOf(HWND window)
+{
+    return window ? reinterpret_cast<WForm*>(::GetWindowLongPtrW(window, DWLP_USER)) : nullptr;
+}
+
+bool FormWindow::IsDialogMessage(MSG& message)
+{
+    if (!message.hwnd) {
+        return false;
+    }
+    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    if (!root || !FormOf(root)) {
+        return false;
+    }
+    return ::IsDialogMessageW(root, &message) != 0;
+}
+
+INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+        return TRUE;
+    }
+    WForm* form = FormOf(window);
+    if (!form) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_COMMAND: {
+        const auto control = reinterpret_cast<HWND>(lParam);
+        const int id = LOWORD(wParam);
+        if (control && ToolkitAccess::ControlOf(form, control)) {
+            OnControlNotification(form, control, HIWORD(wParam));
+        } else if (id == kOkCommand || id == kCancelCommand) {
+            OnEnterOrEscape(form, id);
+        }
+        return TRUE;
+    }
+    case DM_GETDEFID:
+        // The form routes Enter itself: the dialog manager is told of no default button, so
+        // that Enter always comes as command 1.
+        ::SetWindowLongPtrW(window, DWLP_MSGRESULT, 0);
+        return TRUE;
+    case WM_CLOSE:
+        // The close box, Alt+F4 and the system menu close nothing themselves: they ask the
+        // form, which decides through CloseEvent.
+        form->Close();
+        return TRUE;
+    case kCloseRequest:
+        ToolkitAccess::HandleCloseRequest(form);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void FormWindow::OnEnterOrEscape(WForm* form, int command)
+{
+    // Enter on a focused push button presses that button only.
+    HWND focus = ::GetFocus();
+    if (command == kOkCommand && focus && IsPushButton(focus) && ToolkitAccess::ControlOf(form, focus)) {
+        ToolkitAccess::RouteCommand(form, command, focus);
+        return;
+    }
+    ToolkitAccess::RouteCommand(form, command, nullptr);
+}
+
+void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
+{
+    WControl* control = ToolkitAccess::ControlOf(form, window);
+    const WDialogItemTemplate* item = ToolkitAccess::Private(control)->item;
+    if (!item) {
+        return;
+    }
+    WEventData data;
+    switch (item->kind) {
+    case WControlKind::PushButton:
+    case WControlKind::CheckBox:
+        if (code == BN_CLICKED) {
+            ToolkitAccess::Dispatch(control, ClickEvent, control, &data);
+        } else if (code == BN_KILLFOCUS) {
+            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+        }
+        break;
+    case WControlKind::TextBox:
+        if (code == EN_CHANGE) {
+            ToolkitAccess::Dispatch(control, ChangeEvent, control, &data);
+        } else if (code == EN_KILLFOCUS) {
+            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+        }
+        break;
+    case WControlKind::ComboBox:
+    case WControlKind::ListBox: {
+        const bool combo = item->kind == WControlKind::ComboBox;
+        if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE)) {
+            ItemControlPrivate* items = ToolkitAccess::Items(control);
+            if (items && items->programChanges == 0) {
+                ToolkitAccess::Dispatch(control, SelectEvent, control, &data);
+            }
+        } else if (code == (combo ? CBN_KILLFOCUS : LBN_KILLFOCUS)) {
+            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+        }
+        break;
+    }
+    case WControlKind::Label:
+        break;
+    }
+}

@@ -1,0 +1,24 @@
+// Inside the toolkit only: the dialog procedure every form's window runs, which turns the
+// dialog manager's messages into the form's and its controls' events.
+#pragma once
+
+#include "toolkit/win32/win32api.h"
+
+class WForm;
+
+class FormWindow {
+public:
+    // Posted by WForm::Close: the close request that CloseEvent answers.
+    static constexpr UINT kCloseRequest = WM_APP + 0x50;
+
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The form a window of the toolkit's belongs to, or null.
+    static WForm* FormOf(HWND window);
+    // Lets the dialog manager handle message when it is for a form (Enter, Escape, Tab);
+    // true when it did.
+    static bool IsDialogMessage(MSG& message);
+
+private:
+    static void OnControlNotification(WForm* form, HWND control, int code);
+    static void OnEnterOrEscape(WForm* form, int command);
+};

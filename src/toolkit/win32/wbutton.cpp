@@ -1,0 +1,18 @@
+// Base of buttons: a press raises ClickEvent (the form's window procedure raises it on the
+// button's click notification).
+#include "toolkit/windows/wbutton.h"
+
+#include "toolkit/win32/toolkitaccess.h"
+
+WButton::WButton()
+{
+    ToolkitAccess::Private(this)->acceptedKinds =
+        (1u << static_cast<unsigned>(WControlKind::PushButton)) | (1u << static_cast<unsigned>(WControlKind::CheckBox));
+}
+
+WButton::~WButton() = default;
+
+bool WButton::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    return WControl::LoadWindow(parent, id);
+}

@@ -1,0 +1,155 @@
+// Child controls: binding to a template control of a form, and dropped files.
+#include "toolkit/windows/wcontrol.h"
+
+#include "toolkit/core/wresourceid.h"
+#include "toolkit/files/hostpath.h"
+#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/widetext.h"
+#include "toolkit/win32/wformprivate.h"
+#include "toolkit/windows/wform.h"
+
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr UINT_PTR kDropSubclass = 0x4D6F6B;
+
+bool AcceptsFiles(const WWindowPrivate* d)
+{
+    return d->item && (d->item->exStyle & WExStyle::AcceptFiles);
+}
+
+// The names of a drop, in the order the desktop listed them, up to the first one code
+// page 932 cannot hold.
+void ReadDrop(HDROP drop, WDropFileEventData& data)
+{
+    POINT point{};
+    ::DragQueryPoint(drop, &point);
+    data.x = point.x;
+    data.y = point.y;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring name(length + 1, L'\0');
+        ::DragQueryFileW(drop, i, name.data(), length + 1);
+        name.resize(length);
+        WString path;
+        RefusedHostName refused;
+        if (!HostPath::ToWString(WideText::ToUtf8(name), path, &refused)) {
+            data.refused = refused;
+            break;
+        }
+        data.fileNames.push_back(path);
+    }
+    data.count = static_cast<int>(data.fileNames.size());
+}
+
+LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner)
+{
+    if (message == WM_DROPFILES) {
+        auto* control = reinterpret_cast<WControl*>(owner);
+        auto drop = reinterpret_cast<HDROP>(wParam);
+        WDropFileEventData data;
+        ReadDrop(drop, data);
+        ::DragFinish(drop);
+        ToolkitAccess::Dispatch(control, DropFileEvent, control, &data);
+        return 0;
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void ToolkitAccess::ReleaseControl(WControl* control)
+{
+    WWindowPrivate* d = Private(control);
+    if (d->hwnd && AcceptsFiles(d)) {
+        ::RemoveWindowSubclass(d->hwnd, DropProcedure, kDropSubclass);
+    }
+    d->hwnd = nullptr;
+    d->form = nullptr;
+    d->item = nullptr;
+}
+
+WControl::WControl() = default;
+
+WControl::WControl(std::unique_ptr<WWindowPrivate> d) : WWindow(std::move(d)) {}
+
+WControl::~WControl()
+{
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    if (d->form) {
+        ToolkitAccess::UnbindControl(d->form, d->hwnd);
+    }
+    ToolkitAccess::ReleaseControl(this);
+}
+
+bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    if (d->hwnd) {
+        std::fputs("WControl::LoadWindow: the control is bound already\n", stderr);
+        return false;
+    }
+    auto* form = dynamic_cast<WForm*>(parent);
+    FormPrivate* formData = ToolkitAccess::Form(parent);
+    if (!form || !formData || !formData->hwnd) {
+        std::fputs("WControl::LoadWindow: the parent is no form with a window\n", stderr);
+        return false;
+    }
+    if (!id.IsNumber()) {
+        std::fputs("WControl::LoadWindow: controls are named by number\n", stderr);
+        return false;
+    }
+    const WDialogItemTemplate* item = nullptr;
+    HWND window = nullptr;
+    for (const auto& [candidate, candidateWindow] : formData->items) {
+        if (candidate->id == id.GetNumber() && ::IsWindow(candidateWindow)) {
+            item = candidate;
+            window = candidateWindow;
+        }
+    }
+    if (!item) {
+        std::fprintf(stderr, "WControl::LoadWindow: the form has no control %d\n", id.GetNumber());
+        return false;
+    }
+    if (!(d->acceptedKinds & (1u << static_cast<unsigned>(item->kind)))) {
+        std::fprintf(stderr, "WControl::LoadWindow: control %d is of another kind\n", id.GetNumber());
+        return false;
+    }
+    if (ToolkitAccess::ControlOf(form, window)) {
+        std::fprintf(stderr, "WControl::LoadWindow: control %d is bound to another object\n", id.GetNumber());
+        return false;
+    }
+    d->hwnd = window;
+    d->form = form;
+    d->item = item;
+    d->autoSize = item->style & WStyle::AutoSize;
+    if (AcceptsFiles(d)) {
+        ::SetWindowSubclass(window, DropProcedure, kDropSubclass, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ToolkitAccess::BindControl(form, window, this);
+    return true;
+}
+
+bool WControl::Destroy()
+{
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    HWND window = d->hwnd;
+    if (!window) {
+        std::fputs("WControl::Destroy: the control has no window\n", stderr);
+        return false;
+    }
+    ToolkitAccess::UnbindControl(d->form, window);
+    ToolkitAccess::ReleaseControl(this);
+    ::DestroyWindow(window);
+    return true;
+}
+
+int WControl::GetId() const
+{
+    const WWindowPrivate* d = ToolkitAccess::Private(this);
+    return d->item ? d->item->id : 0;
+}

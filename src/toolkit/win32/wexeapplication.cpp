@@ -1,0 +1,26 @@
+// An executable program's application object and the runner of its three phases.
+#include "toolkit/windows/wexeapplication.h"
+
+#include "toolkit/win32/toolkitaccess.h"
+
+WExeApplication::WExeApplication() = default;
+
+WExeApplication::~WExeApplication() = default;
+
+int RunApplication(int argc, char** argv, WExeApplication& application)
+{
+    if (!WApplication::InitializeGui(argc, argv)) {
+        return 1;
+    }
+    WStartEventData start;
+    ToolkitAccess::Dispatch(&application, StartEvent, &application, &start);
+    if (!start.abort) {
+        WEventData run;
+        if (!ToolkitAccess::Dispatch(&application, RunEvent, &application, &run)) {
+            application.RunMessageLoop();
+        }
+    }
+    WEventData end;
+    ToolkitAccess::Dispatch(&application, EndEvent, &application, &end);
+    return start.exitCode;
+}

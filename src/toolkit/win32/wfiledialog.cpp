@@ -1,0 +1,223 @@
+// File-open dialog on the system's own, with paths as code page 932 text. The toolkit's
+// hook names the accept button.
+#include "toolkit/windows/wfiledialog.h"
+
+#include "toolkit/files/hostfilesystem.h"
+#include "toolkit/files/hostpath.h"
+#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/widetext.h"
+#include "toolkit/win32/widgettext.h"
+
+#include "toolkit/win32/win32api.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct WFileDialog::Settings {
+    std::uint32_t flags = EnableHook;
+    std::vector<std::pair<WString, WString>> filters;
+    WString title;
+    WString okButtonText;
+    WString initialDirectory;
+    std::vector<WFilePath> chosen;
+    std::optional<RefusedHostName> refused;
+};
+
+namespace {
+
+constexpr std::size_t kNameBufferSize = 32768;
+
+UINT_PTR CALLBACK DialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        const auto* dialog = reinterpret_cast<const OPENFILENAMEW*>(lParam);
+        ::SetWindowLongPtrW(hook, GWLP_USERDATA, static_cast<LONG_PTR>(dialog->lCustData));
+        return 0;
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
+        const auto* text = reinterpret_cast<const std::wstring*>(::GetWindowLongPtrW(hook, GWLP_USERDATA));
+        if (text && !text->empty()) {
+            ::SendMessageW(::GetParent(hook), CDM_SETCONTROLTEXT, IDOK, reinterpret_cast<LPARAM>(text->c_str()));
+        }
+    }
+    return 0;
+}
+
+// "description\0pattern\0...\0\0" as the dialog takes its filters.
+std::wstring FilterText(const std::vector<std::pair<WString, WString>>& filters)
+{
+    std::wstring text;
+    for (const auto& [description, pattern] : filters) {
+        text += WidgetText::ToWide(description);
+        text += L'\0';
+        text += WidgetText::ToWide(pattern);
+        text += L'\0';
+    }
+    text += L'\0';
+    return text;
+}
+
+// The names in the buffer: one full name, or with several chosen the folder and then each
+// name in it.
+std::vector<std::wstring> ChosenNames(const std::wstring& buffer)
+{
+    std::vector<std::wstring> parts;
+    for (std::size_t start = 0; start < buffer.size() && buffer[start] != L'\0';) {
+        const std::size_t end = buffer.find(L'\0', start);
+        parts.push_back(buffer.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.size() <= 1) {
+        return parts;
+    }
+    std::wstring folder = parts.front();
+    if (!folder.empty() && folder.back() != L'\\') {
+        folder += L'\\';
+    }
+    std::vector<std::wstring> names;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        names.push_back(folder + parts[i]);
+    }
+    return names;
+}
+
+}  // namespace
+
+WFileDialog::WFileDialog() : settings_(std::make_unique<Settings>()) {}
+
+WFileDialog::~WFileDialog() = default;
+
+bool WFileDialog::SetFlags(std::uint32_t flags)
+{
+    settings_->flags = flags | EnableHook;
+    return true;
+}
+
+std::uint32_t WFileDialog::GetFlags() const
+{
+    return settings_->flags;
+}
+
+bool WFileDialog::SetFilter(const char8_t* const* pairs)
+{
+    settings_->filters.clear();
+    for (std::size_t i = 0; pairs && pairs[i] && pairs[i + 1]; i += 2) {
+        settings_->filters.emplace_back(WString(pairs[i]), WString(pairs[i + 1]));
+    }
+    return true;
+}
+
+bool WFileDialog::SetFilter(const char* const* pairs)
+{
+    settings_->filters.clear();
+    for (std::size_t i = 0; pairs && pairs[i] && pairs[i + 1]; i += 2) {
+        settings_->filters.emplace_back(WString(pairs[i]), WString(pairs[i + 1]));
+    }
+    return true;
+}
+
+bool WFileDialog::SetTitle(const WString& title)
+{
+    settings_->title = title;
+    return true;
+}
+
+bool WFileDialog::SetOKButtonText(const WString& text)
+{
+    settings_->okButtonText = text;
+    return true;
+}
+
+bool WFileDialog::SetInitialDirectory(const WString& directory)
+{
+    settings_->initialDirectory = directory;
+    return true;
+}
+
+bool WFileDialog::Prompt()
+{
+    settings_->chosen.clear();
+    settings_->refused.reset();
+
+    HWND owner = ToolkitAccess::Handle(GetParent());
+    owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+    if (owner && (!::IsWindowVisible(owner) || !::IsWindowEnabled(owner))) {
+        owner = nullptr;
+    }
+    const std::wstring filters = FilterText(settings_->filters);
+    const std::wstring title = WidgetText::ToWide(settings_->title);
+    const std::wstring okText = WidgetText::ToWide(settings_->okButtonText);
+    std::wstring folder;
+    if (!settings_->initialDirectory.IsEmpty()) {
+        const std::string host = HostPath::FromWString(settings_->initialDirectory);
+        if (HostFileSystem::IsFolder(host)) {
+            folder = WideText::FromUtf8(host);
+            for (wchar_t& c : folder) {
+                c = c == L'/' ? L'\\' : c;
+            }
+        }
+    }
+    std::wstring buffer(kNameBufferSize, L'\0');
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = settings_->filters.empty() ? nullptr : filters.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    // The hook needs the dialog of this look.
+    dialog.Flags = settings_->flags | OFN_EXPLORER | OFN_ENABLEHOOK;
+    dialog.lpfnHook = DialogHook;
+    dialog.lCustData = reinterpret_cast<LPARAM>(&okText);
+
+    HWND active = ::GetActiveWindow();
+    HWND focus = ::GetFocus();
+    const bool chosen = ::GetOpenFileNameW(&dialog) != 0;
+    if (active && ::IsWindow(active)) {
+        ::SetActiveWindow(active);
+    }
+    if (focus && ::IsWindow(focus)) {
+        ::SetFocus(focus);
+    }
+    if (!chosen) {
+        return false;
+    }
+    for (const std::wstring& name : ChosenNames(buffer)) {
+        WString path;
+        RefusedHostName refused;
+        if (!HostPath::ToWString(WideText::ToUtf8(name), path, &refused)) {
+            settings_->chosen.clear();
+            settings_->refused = refused;
+            break;
+        }
+        settings_->chosen.emplace_back(path);
+    }
+    return !settings_->chosen.empty();
+}
+
+bool WFileDialog::GetRefusedName(RefusedHostName& refused) const
+{
+    if (!settings_->refused) {
+        return false;
+    }
+    refused = *settings_->refused;
+    return true;
+}
+
+int WFileDialog::GetFileCount() const
+{
+    return static_cast<int>(settings_->chosen.size());
+}
+
+WFilePath WFileDialog::GetFileName(int index) const
+{
+    if (index < 0 || index >= GetFileCount()) {
+        return WFilePath("");
+    }
+    return settings_->chosen[index];
+}

@@ -1,0 +1,163 @@
+// Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
+#include "toolkit/windows/wform.h"
+
+#include "toolkit/win32/formwindow.h"
+#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/widgettext.h"
+#include "toolkit/win32/wformprivate.h"
+#include "toolkit/windows/wcontrol.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kOkCommand = 1;
+
+}  // namespace
+
+FormPrivate* ToolkitAccess::Form(const WWindow* window)
+{
+    return dynamic_cast<FormPrivate*>(Private(window));
+}
+
+WForm::WForm() : WWindow(std::make_unique<FormPrivate>()) {}
+
+WForm::WForm(std::unique_ptr<WWindowPrivate> d) : WWindow(std::move(d)) {}
+
+WForm::~WForm()
+{
+    if (ToolkitAccess::Handle(this)) {
+        ToolkitAccess::ReleaseForm(this);
+    }
+}
+
+bool WForm::Close()
+{
+    HWND window = ToolkitAccess::Handle(this);
+    if (!window) {
+        std::fputs("WForm::Close: the form has no window\n", stderr);
+        return false;
+    }
+    // Posted to the window: once it is gone the request goes with it.
+    return ::PostMessageW(window, FormWindow::kCloseRequest, 0, 0) != 0;
+}
+
+bool WForm::DefaultClose()
+{
+    return Destroy();
+}
+
+void ToolkitAccess::HandleCloseRequest(WForm* form)
+{
+    WEventData data;
+    if (!Dispatch(form, CloseEvent, form, &data)) {
+        form->DefaultClose();
+    }
+}
+
+bool ToolkitAccess::RouteCommand(WForm* form, int command, HWND pressedButton)
+{
+    FormPrivate* d = Form(form);
+    if (!d) {
+        return false;
+    }
+    CallRecord record;
+    WEventData data;
+    const auto press = [&](HWND window) {
+        if (!window || !::IsWindowEnabled(window)) {
+            return false;
+        }
+        WControl* control = ControlOf(form, window);
+        return control && Dispatch(control, ClickEvent, control, &data, &record);
+    };
+    if (pressedButton) {
+        return press(pressedButton);
+    }
+    HWND first = command == kOkCommand ? d->defaultButton : d->cancelButton;
+    if (press(first)) {
+        return true;
+    }
+    HWND withId = nullptr;
+    for (const auto& [item, window] : d->items) {
+        if (item->id == command) {
+            withId = window;
+        }
+    }
+    if (withId != first && press(withId)) {
+        return true;
+    }
+    // The default processing after this step does nothing: it never closes the form.
+    return Dispatch(form, command == kOkCommand ? OKEvent : CancelEvent, form, &data, &record);
+}
+
+WControl* ToolkitAccess::ControlOf(WForm* form, HWND window)
+{
+    FormPrivate* d = Form(form);
+    if (!d || !window) {
+        return nullptr;
+    }
+    const auto found = d->boundControls.find(window);
+    return found == d->boundControls.end() ? nullptr : found->second;
+}
+
+void ToolkitAccess::BindControl(WForm* form, HWND window, WControl* control)
+{
+    if (FormPrivate* d = Form(form)) {
+        d->boundControls[window] = control;
+    }
+}
+
+void ToolkitAccess::UnbindControl(WForm* form, HWND window)
+{
+    if (FormPrivate* d = Form(form)) {
+        d->boundControls.erase(window);
+    }
+}
+
+void ToolkitAccess::ReleaseForm(WForm* form)
+{
+    FormPrivate* d = Form(form);
+    const std::map<HWND, WControl*> bound = std::move(d->boundControls);
+    d->boundControls.clear();
+    for (const auto& [window, control] : bound) {
+        ReleaseControl(control);
+    }
+    d->items.clear();
+    d->defaultButton = nullptr;
+    d->cancelButton = nullptr;
+    d->dialogTemplate = nullptr;
+    HWND window = d->hwnd;
+    d->hwnd = nullptr;
+    if (window) {
+        // The window's messages reach no form from now on.
+        ::SetWindowLongPtrW(window, DWLP_USER, 0);
+        HWND owner = ::GetWindow(window, GW_OWNER);
+        const bool wasActive = ::GetActiveWindow() == window;
+        ::DestroyWindow(window);
+        if (wasActive && owner && ::IsWindowVisible(owner) && ::IsWindowEnabled(owner)) {
+            ::SetActiveWindow(owner);
+        }
+    }
+}
+
+bool WForm::SetIcon(const WString& name)
+{
+    HWND window = ToolkitAccess::Handle(this);
+    if (!window) {
+        std::fputs("WForm::SetIcon: the form has no window\n", stderr);
+        return false;
+    }
+    const std::wstring resource = WidgetText::ToWide(name);
+    HINSTANCE module = ::GetModuleHandleW(nullptr);
+    auto* bigIcon = static_cast<HICON>(::LoadImageW(module, resource.c_str(), IMAGE_ICON, ::GetSystemMetrics(SM_CXICON),
+                                                ::GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    auto* smallIcon = static_cast<HICON>(::LoadImageW(module, resource.c_str(), IMAGE_ICON,
+                                                  ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                                  LR_DEFAULTCOLOR));
+    if (!bigIcon && !smallIcon) {
+        return false;
+    }
+    ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon ? bigIcon : smallIcon));
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon ? smallIcon : bigIcon));
+    return true;
+}

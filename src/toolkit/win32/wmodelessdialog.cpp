@@ -1,0 +1,82 @@
+// Forms created from dialog templates that live in the application's message loop.
+#include "toolkit/windows/wmodelessdialog.h"
+
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/core/wresourceid.h"
+#include "toolkit/win32/dialogbuilder.h"
+#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/wformprivate.h"
+
+#include <cstdio>
+
+WModelessDialog::WModelessDialog() = default;
+
+WModelessDialog::WModelessDialog(std::unique_ptr<WWindowPrivate> d) : WForm(std::move(d)) {}
+
+WModelessDialog::~WModelessDialog() = default;
+
+bool WModelessDialog::CreateFromTemplate(WWindow* parent, const WResourceID& id, bool)
+{
+    FormPrivate* d = ToolkitAccess::Form(this);
+    if (d->hwnd) {
+        std::fputs("WModelessDialog::LoadWindow: the form already has a window\n", stderr);
+        return false;
+    }
+    const WDialogTemplate* dialogTemplate = WDialogTemplate::Find(id);
+    if (!dialogTemplate) {
+        std::fputs("Unable to find dialog resource\n", stderr);
+        return false;
+    }
+    if (!MayCreate()) {
+        return false;
+    }
+    d->result = 0;
+    d->ended = false;
+    d->dialogTemplate = dialogTemplate;
+    // The owner is the parent's top-level window; the modal run disables the others itself.
+    HWND owner = ToolkitAccess::Handle(parent);
+    owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+    d->hwnd = DialogBuilder::CreateFormWindow(this, d, *dialogTemplate, owner);
+    if (!d->hwnd) {
+        std::fprintf(stderr, "WModelessDialog::LoadWindow: the system refused the window (%lu)\n", ::GetLastError());
+        d->dialogTemplate = nullptr;
+        return false;
+    }
+    WEventData data;
+    ToolkitAccess::Dispatch(this, CreateEvent, this, &data);
+    // A create handler may have destroyed the window again.
+    return HasWindow();
+}
+
+bool WModelessDialog::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    if (!CreateFromTemplate(parent, id, false)) {
+        return false;
+    }
+    if (!(ToolkitAccess::Form(this)->dialogTemplate->style & WStyle::Hidden)) {
+        Show(true);
+    }
+    return true;
+}
+
+bool WModelessDialog::Destroy()
+{
+    FormPrivate* d = ToolkitAccess::Form(this);
+    if (!d->hwnd) {
+        std::fputs("WModelessDialog::Destroy: the form has no window\n", stderr);
+        return false;
+    }
+    if (d->dialogTemplate == nullptr) {
+        return false;  // already being destroyed: a DestroyEvent handler asked again
+    }
+    d->dialogTemplate = nullptr;
+    WEventData data;
+    ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+    ToolkitAccess::ReleaseForm(this);
+    return true;
+}
+
+bool WModelessDialog::DefaultClose()
+{
+    return Destroy();
+}

@@ -1,0 +1,28 @@
+// Static text control.
+#include "toolkit/windows/wstatic.h"
+
+#include "toolkit/win32/controlsizing.h"
+#include "toolkit/win32/toolkitaccess.h"
+
+#include <cstdio>
+
+WStatic::WStatic()
+{
+    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::Label);
+}
+
+WStatic::~WStatic() = default;
+
+bool WStatic::SetAutoSize(bool autoSize)
+{
+    WWindowPrivate* d = ToolkitAccess::Private(this);
+    d->autoSize = autoSize;
+    if (!d->hwnd) {
+        std::fputs("WStatic::SetAutoSize: the control has no window\n", stderr);
+        return false;
+    }
+    if (autoSize) {
+        FitToCaption(d->hwnd);
+    }
+    return true;
+}
