@@ -65,9 +65,10 @@ windows-configure: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
 
-# The program for Windows: $(WINDOWS_BUILD_DIR)/mok.exe, needing only the system's DLLs.
+# The program for Windows: $(WINDOWS_BUILD_DIR)/mok.exe, needing only the system's DLLs, and
+# $(WINDOWS_BUILD_DIR)/mok-<version>-windows.zip with a short read-me.
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok_zip
 
 # The Wine prefix of the Windows build, made once. The forms' font "ＭＳ Ｐゴシック" is not in
 # it: a font substitute shows it in an installed Japanese face, else Japanese shows as boxes.

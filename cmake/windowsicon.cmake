@@ -1,5 +1,6 @@
 # The Windows program's icon: data/mok.svg drawn at the sizes Windows asks for, packed into
-# one .ico at build time and compiled into the program as icon resource 1.
+# one .ico at build time and compiled into the program as the icon resource named after the
+# target, which the forms load by that name and Explorer shows for the file.
 #   mok_add_windows_icon(target svg)
 function(mok_add_windows_icon target svg)
   find_program(MOK_RSVG_CONVERT rsvg-convert REQUIRED)
@@ -22,7 +23,7 @@ function(mok_add_windows_icon target svg)
       ${folder}/48.png ${folder}/64.png
     DEPENDS ${pngs} VERBATIM)
   set(rc ${folder}/${target}.rc)
-  file(WRITE ${rc} "1 ICON \"${target}.ico\"\n")
+  file(WRITE ${rc} "${target} ICON \"${target}.ico\"\n")
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
   target_sources(${target} PRIVATE ${rc})
 endfunction()

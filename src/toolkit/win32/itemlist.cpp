@@ -1,18 +1,14 @@
 // The item behaviour that combo boxes and list boxes share, on the system's controls.
 #include "toolkit/win32/itemlist.h"
 
-#include "toolkit/text/asciicase.h"
 #include "toolkit/win32/widgettext.h"
 #include "toolkit/win32/witemcontrolprivate.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <string>
 
 namespace {
-
-using Item = ItemControlPrivate::ItemRecord;
 
 class ProgramChange {
 public:
@@ -58,56 +54,11 @@ LRESULT Send(const ItemControlPrivate* d, UINT message, WPARAM wParam = 0, LPARA
     return ::SendMessageW(d->hwnd, message, wParam, lParam);
 }
 
-int Compare(std::string_view a, std::string_view b)
-{
-    return AsciiCase::Compare(a, b);
-}
-
-// Keeps sortedPrefix true after the program put bytes at index: the items before index are
-// untouched, so the prefix ends at the new item unless the new item continues it.
-void NoteInsertion(ItemControlPrivate* d, int index, std::string_view bytes)
-{
-    const int prefix = d->sortedPrefix;
-    if (index > prefix) {
-        return;
-    }
-    const std::vector<Item>& items = d->itemRecords;
-    if (index > 0 && Compare(items[index - 1].bytes, bytes) > 0) {
-        d->sortedPrefix = index;
-    } else if (index < prefix && Compare(bytes, items[index + 1].bytes) > 0) {
-        d->sortedPrefix = index + 1;
-    } else {
-        d->sortedPrefix = prefix + 1;
-    }
-}
-
-void InsertAt(ItemControlPrivate* d, int index, const Item& item)
+void InsertAt(ItemControlPrivate* d, int index, ItemRecords::Item item)
 {
     const std::wstring text = WidgetText::ToWide(item.bytes);
     Send(d, MessagesOf(d).insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
-    d->itemRecords.insert(d->itemRecords.begin() + index, item);
-    NoteInsertion(d, index, item.bytes);
-}
-
-// Before the first item greater than bytes, also in a list that is not in order. The sorted
-// prefix is searched by halves; only the items after it are walked one by one.
-int SortedPosition(const ItemControlPrivate* d, std::string_view bytes)
-{
-    const std::vector<Item>& items = d->itemRecords;
-    const int count = static_cast<int>(items.size());
-    const int prefix = std::min(d->sortedPrefix, count);
-    const auto first = std::upper_bound(items.begin(), items.begin() + prefix, bytes,
-                                        [](std::string_view b, const Item& item) { return Compare(item.bytes, b) > 0; });
-    const int low = static_cast<int>(first - items.begin());
-    if (low < prefix) {
-        return low;
-    }
-    for (int i = prefix; i < count; ++i) {
-        if (Compare(items[i].bytes, bytes) > 0) {
-            return i;
-        }
-    }
-    return count;
+    d->records.Insert(index, std::move(item));
 }
 
 }  // namespace
@@ -116,7 +67,7 @@ namespace ItemList {
 
 int Count(const ItemControlPrivate* d)
 {
-    return d && d->hwnd ? static_cast<int>(d->itemRecords.size()) : 0;
+    return d && d->hwnd ? d->records.Count() : 0;
 }
 
 int Selected(const ItemControlPrivate* d)
@@ -147,7 +98,7 @@ WString Text(const ItemControlPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return WString();
     }
-    return WString::FromBytes(d->itemRecords[static_cast<std::size_t>(index)].bytes);
+    return WString::FromBytes(d->records.At(index).bytes);
 }
 
 std::intptr_t Data(const ItemControlPrivate* d, int index)
@@ -155,7 +106,7 @@ std::intptr_t Data(const ItemControlPrivate* d, int index)
     if (index < 0 || index >= Count(d)) {
         return 0;
     }
-    return d->itemRecords[static_cast<std::size_t>(index)].data;
+    return d->records.At(index).data;
 }
 
 int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t itemData, bool sortedFlag)
@@ -171,7 +122,7 @@ int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t ite
     int position;
     if (index < 0 && sortedFlag) {
         // The control places the item itself: in sort order only with the sorted style.
-        position = d->sorted ? SortedPosition(d, text.Bytes()) : count;
+        position = d->sorted ? d->records.SortedPosition(text.Bytes()) : count;
     } else if (index == -1) {
         position = count;
     } else if (index >= 0 && index <= count) {
@@ -189,28 +140,38 @@ int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sorted
     if (!Bound(d, "AddItems")) {
         return 0;
     }
-    std::vector<const WString*> order;
-    order.reserve(texts.size());
-    for (const WString& text : texts) {
-        if (text.IsNull()) {
-            std::fputs("AddItems: null text\n", stderr);
-            continue;
-        }
-        order.push_back(&text);
+    ItemRecords::Batch batch(texts);
+    for (int i = 0; i < batch.NullTexts(); ++i) {
+        std::fputs("AddItems: null text\n", stderr);
     }
-    if (sortedFlag && d->sorted) {
+    const bool inOrder = sortedFlag && d->sorted;
+    if (inOrder) {
         // Each item goes before the first greater one, so the list that results does not
         // depend on the order the items come in, equal ones keeping theirs.
-        std::stable_sort(order.begin(), order.end(),
-                         [](const WString* a, const WString* b) { return Compare(a->Bytes(), b->Bytes()) < 0; });
+        batch.Sort();
     }
+    const std::size_t n = batch.Size();
+    const int count = Count(d);
+    ProgramChange change(d);
     // One redraw for the lot, not one per item.
     Send(d, WM_SETREDRAW, FALSE);
     int added = 0;
-    for (const WString* text : order) {
-        if (Add(d, *text, -1, 0, sortedFlag) >= 0) {
-            ++added;
+    if (inOrder && n > 0 && d->records.SortedPosition(batch.At(0)) < count) {
+        // Some go between the items already there.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (Add(d, WString::FromBytes(batch.At(i)), -1, 0, sortedFlag) >= 0) {
+                ++added;
+            }
         }
+    } else {
+        // All of them after the last item, until the control takes no more.
+        for (; static_cast<std::size_t>(added) < n; ++added) {
+            const std::wstring text = WidgetText::ToWide(batch.At(static_cast<std::size_t>(added)));
+            if (Send(d, MessagesOf(d).insert, static_cast<WPARAM>(count + added), reinterpret_cast<LPARAM>(text.c_str())) < 0) {
+                break;
+            }
+        }
+        d->records.Append(batch, added, inOrder);
     }
     Send(d, WM_SETREDRAW, TRUE);
     ::InvalidateRect(d->hwnd, nullptr, TRUE);
@@ -226,12 +187,8 @@ int Delete(ItemControlPrivate* d, int index)
         return -1;
     }
     ProgramChange change(d);
-    // Taking an item out of an ordered run leaves it in order.
-    if (index < d->sortedPrefix) {
-        --d->sortedPrefix;
-    }
     const bool wasSelected = Selected(d) == index;
-    d->itemRecords.erase(d->itemRecords.begin() + index);
+    d->records.Erase(index);
     Send(d, MessagesOf(d).remove, static_cast<WPARAM>(index));
     // Taking out the selected item leaves no selection, not its neighbour.
     if (wasSelected) {
@@ -252,25 +209,22 @@ bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate)
     ProgramChange change(d);
     // Rebuilding puts the items back one by one in their order; with the sorted style each
     // goes to its sort place, equal texts keeping their order.
-    const int count = Count(d);
-    const std::vector<Item> items = std::move(d->itemRecords);
-    d->itemRecords.clear();
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    if (sorted) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return Compare(items[a].bytes, items[b].bytes) < 0; });
+    const std::vector<int> order = d->records.RebuildOrder(sorted);
+    std::vector<ItemRecords::Item> items;
+    items.reserve(order.size());
+    for (int i : order) {
+        items.push_back(d->records.At(i));
     }
     const LRESULT selectedNow = Send(d, MessagesOf(d).getSelection);
     const int selected = selectedNow < 0 ? -1 : static_cast<int>(selectedNow);
     const int newSelected =
         selected < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
     const LRESULT top = IsList(d) ? Send(d, LB_GETTOPINDEX) : 0;
-    d->sortedPrefix = 0;
     Send(d, WM_SETREDRAW, FALSE);
     Send(d, MessagesOf(d).reset);
-    for (int i : order) {
-        InsertAt(d, static_cast<int>(d->itemRecords.size()), items[i]);
+    d->records.Clear();
+    for (ItemRecords::Item& item : items) {
+        InsertAt(d, d->records.Count(), std::move(item));
     }
     Send(d, MessagesOf(d).setSelection, static_cast<WPARAM>(newSelected));
     if (IsList(d)) {

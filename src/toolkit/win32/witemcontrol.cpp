@@ -26,8 +26,7 @@ bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
     }
     ItemControlPrivate* d = ToolkitAccess::Items(this);
     d->sorted = d->item->style & WStyle::Sorted;
-    d->sortedPrefix = 0;
-    d->itemRecords.clear();
+    d->records.Clear();
     // The template's control starts empty; items come only from the program.
     ::SendMessageW(d->hwnd, d->item->kind == WControlKind::ComboBox ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
     return true;
