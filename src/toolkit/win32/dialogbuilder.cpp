@@ -221,9 +221,6 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
         if (!control) {
             continue;
         }
-        if (item.exStyle & WExStyle::AcceptFiles) {
-            ::DragAcceptFiles(control, TRUE);
-        }
         if (item.kind == WControlKind::PushButton && (item.style & WStyle::DefaultButton)) {
             d->defaultButton = control;
         }

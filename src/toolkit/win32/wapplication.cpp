@@ -77,8 +77,6 @@ void WApplication::DestroyGlobalObjects()
 bool WApplication::InitializeGui(int, char**)
 {
     if (!guiInitialized) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&controls);
         guiInitialized = MessageLoop::Initialize();
     }
     return guiInitialized;

@@ -3,18 +3,21 @@
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/files/hostpath.h"
+#include "toolkit/win32/systemfunction.h"
 #include "toolkit/win32/toolkitaccess.h"
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/wformprivate.h"
 #include "toolkit/windows/wform.h"
-
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-constexpr UINT_PTR kDropSubclass = 0x4D6F6B;
+// A control that takes file drops gets its own window procedure in front of the system's;
+// the control object and that procedure are kept as properties of its window.
+constexpr wchar_t kDropOwner[] = L"MokDropOwner";
+constexpr wchar_t kDropNext[] = L"MokDropNext";
 
 bool AcceptsFiles(const WWindowPrivate* d)
 {
@@ -25,15 +28,22 @@ bool AcceptsFiles(const WWindowPrivate* d)
 // page 932 cannot hold.
 void ReadDrop(HDROP drop, WDropFileEventData& data)
 {
+    using QueryPoint = BOOL(WINAPI*)(HDROP, POINT*);
+    using QueryFile = UINT(WINAPI*)(HDROP, UINT, wchar_t*, UINT);
+    static const auto queryPoint = SystemFunction<QueryPoint>(L"shell32.dll", "DragQueryPoint");
+    static const auto queryFile = SystemFunction<QueryFile>(L"shell32.dll", "DragQueryFileW");
+    if (!queryPoint || !queryFile) {
+        return;
+    }
     POINT point{};
-    ::DragQueryPoint(drop, &point);
+    queryPoint(drop, &point);
     data.x = point.x;
     data.y = point.y;
-    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    const UINT count = queryFile(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
+        const UINT length = queryFile(drop, i, nullptr, 0);
         std::wstring name(length + 1, L'\0');
-        ::DragQueryFileW(drop, i, name.data(), length + 1);
+        queryFile(drop, i, name.data(), length + 1);
         name.resize(length);
         WString path;
         RefusedHostName refused;
@@ -46,18 +56,30 @@ void ReadDrop(HDROP drop, WDropFileEventData& data)
     data.count = static_cast<int>(data.fileNames.size());
 }
 
-LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner)
+void FinishDrop(HDROP drop)
 {
+    using Finish = void(WINAPI*)(HDROP);
+    static const auto finish = SystemFunction<Finish>(L"shell32.dll", "DragFinish");
+    if (finish) {
+        finish(drop);
+    }
+}
+
+LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* next = reinterpret_cast<WNDPROC>(::GetPropW(window, kDropNext));
     if (message == WM_DROPFILES) {
-        auto* control = reinterpret_cast<WControl*>(owner);
+        auto* control = static_cast<WControl*>(::GetPropW(window, kDropOwner));
         auto drop = reinterpret_cast<HDROP>(wParam);
         WDropFileEventData data;
         ReadDrop(drop, data);
-        ::DragFinish(drop);
-        ToolkitAccess::Dispatch(control, DropFileEvent, control, &data);
+        FinishDrop(drop);
+        if (control) {
+            ToolkitAccess::Dispatch(control, DropFileEvent, control, &data);
+        }
         return 0;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return next ? ::CallWindowProcW(next, window, message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -65,8 +87,9 @@ LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 void ToolkitAccess::ReleaseControl(WControl* control)
 {
     WWindowPrivate* d = Private(control);
-    if (d->hwnd && AcceptsFiles(d)) {
-        ::RemoveWindowSubclass(d->hwnd, DropProcedure, kDropSubclass);
+    if (d->hwnd && AcceptsFiles(d) && ::GetPropW(d->hwnd, kDropNext)) {
+        ::SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::RemovePropW(d->hwnd, kDropNext)));
+        ::RemovePropW(d->hwnd, kDropOwner);
     }
     d->hwnd = nullptr;
     d->form = nullptr;
@@ -128,7 +151,9 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
     d->item = item;
     d->autoSize = item->style & WStyle::AutoSize;
     if (AcceptsFiles(d)) {
-        ::SetWindowSubclass(window, DropProcedure, kDropSubclass, reinterpret_cast<DWORD_PTR>(this));
+        ::SetPropW(window, kDropOwner, this);
+        ::SetPropW(window, kDropNext, reinterpret_cast<HANDLE>(
+            ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DropProcedure))));
     }
     ToolkitAccess::BindControl(form, window, this);
     return true;

@@ -4,6 +4,7 @@
 
 #include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
+#include "toolkit/win32/systemfunction.h"
 #include "toolkit/win32/toolkitaccess.h"
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/widgettext.h"
@@ -177,7 +178,9 @@ bool WFileDialog::Prompt()
 
     HWND active = ::GetActiveWindow();
     HWND focus = ::GetFocus();
-    const bool chosen = ::GetOpenFileNameW(&dialog) != 0;
+    using OpenDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const auto getOpenFileName = SystemFunction<OpenDialog>(L"comdlg32.dll", "GetOpenFileNameW");
+    const bool chosen = getOpenFileName && getOpenFileName(&dialog) != 0;
     if (active && ::IsWindow(active)) {
         ::SetActiveWindow(active);
     }
