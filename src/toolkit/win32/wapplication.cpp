@@ -79,6 +79,10 @@ bool WApplication::InitializeGui(int, char**)
     if (!guiInitialized) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&controls);
+        // The accessibility annotations are a COM service. A caller that set up COM its own
+        // way keeps it.
+        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        (void)com;
         guiInitialized = MessageLoop::Initialize();
     }
     return guiInitialized;

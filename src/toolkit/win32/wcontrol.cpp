@@ -131,6 +131,9 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
         ::SetWindowSubclass(window, DropProcedure, kDropSubclass, reinterpret_cast<DWORD_PTR>(this));
     }
     ToolkitAccess::BindControl(form, window, this);
+    if (!d->accessibleName.IsNull()) {
+        SetAccessibleName(d->accessibleName);
+    }
     return true;
 }
 
