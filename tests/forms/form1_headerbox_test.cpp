@@ -69,7 +69,7 @@ TEST_F(HeaderBoxTest, AMailFileThatCannotBeReadIsReportedAndChangesNothing)
     const auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
     Drop("dir.txt");
     EXPECT_EQ(seen->caption, Utf8(u8"実行不可能"));
-    EXPECT_NE(seen->text.find(folder.Host("dir.txt")), std::string::npos) << seen->text;
+    EXPECT_NE(seen->text.find(TempFolder::DesktopName(folder.Host("dir.txt"))), std::string::npos) << seen->text;
     EXPECT_EQ(form->mail_headers_loaded, 0);
     EXPECT_EQ(HeaderItems().size(), 6u);
 }

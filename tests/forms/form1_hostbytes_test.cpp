@@ -42,7 +42,7 @@ TEST_F(HostBytesTest, AChosenFileWithAWaveDashIsTheFileRegistered)
     Open();
     Press(form1::kRows[0].tick);
     Browse(Kori(Utf8(u8"x\u301Cy.fld")));
-    const std::string path = folder.Path() + "/kori/x\x81\x60y.fld";
+    const std::string path = TempFolder::DesktopName(folder.Path() + "/kori/x\x81\x60y.fld");
     EXPECT_EQ(form->textb_3->GetText().Bytes(), path);
     Type(form1::kText, "abc");
 
@@ -65,7 +65,8 @@ TEST_F(HostBytesTest, AChosenFileCodePage932CannotNameIsRefusedNotItsNeighbour)
     EXPECT_TRUE(dialog->shown);
     formtest::ExpectRefusal(*refusal, form->message_box,
                             WString(u8"ファイル名に、シフトJISで書けない文字 (U+1F600) があります。\r\n") +
-                                WString::FromBytes(Kori("a?.fld")) + u8"\r\nこのファイルは使えません。");
+                                WString::FromBytes(TempFolder::DesktopName(Kori("a?.fld"))) +
+                                u8"\r\nこのファイルは使えません。");
     EXPECT_EQ(form->textb_3->GetText(), WString("before.fld")) << "the box keeps what it had";
 }
 
@@ -95,7 +96,7 @@ TEST_F(HostBytesTest, AMailGivesTheSameHeadersWhateverItsLineEnds)
     std::string cr = mail;
     for (std::string* copy : {&lf, &cr}) {
         for (std::size_t at; (at = copy->find("\r\n")) != std::string::npos;) {
-            copy->replace(at, 2, copy == &lf ? "\n" : "\r");
+            copy->replace(at, 2, 1, copy == &lf ? '\n' : '\r');
         }
     }
     for (const std::string& content : {mail, lf, cr}) {

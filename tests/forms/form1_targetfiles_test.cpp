@@ -33,6 +33,9 @@ protected:
 TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
 {
     Open();
+    // A header the send template fits, so the send row stays open when the header box
+    // loses the focus it has from the start on a desktop.
+    PickHeader("SUBJECT:");
     const struct {
         const char* check;
         const char* browse;
@@ -53,7 +56,7 @@ TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
         EXPECT_EQ(seen->title, Utf8(u8"ファイル選択"));
         EXPECT_EQ(seen->acceptButton, Utf8(u8"選択"));
         EXPECT_EQ(seen->directory, folder.Host("kori")) << "the INI file's folder";
-        EXPECT_EQ(guitest::ShownText(Control(c.box)), c.chosen) << c.browse;
+        EXPECT_EQ(guitest::ShownText(Control(c.box)), TempFolder::DesktopName(c.chosen)) << c.browse;
     }
 
     // Cancelled: the path box keeps what it had.

@@ -28,6 +28,7 @@ class WindowsLayerTest : public MainFormTest {
 protected:
     void SetUp() override
     {
+        MOK_SKIP_WITHOUT_WINDOWS_LAYER();
         MainFormTest::SetUp();
         std::filesystem::create_directories(prefix.DriveC("kori/folder"));
         folder.Write("prefix/drive_c/kori/folder/inbox.fld", "");

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // empty value line as their code page 932 bytes.
 TEST_F(Form3Test, SavedValueIsTheTypedPathByteForByte)
 {
-    ASSERT_TRUE(std::filesystem::create_directory(folder.Host("表示ソフト")));
+    folder.MakeFolder("表示ソフト");
     folder.Write("表示ソフト/Korimail.ini", "");
     folder.Write("mokxxx.ini", kTemplate);
     const std::string typed = folder.Host("表示ソフト/Korimail.ini");
@@ -144,11 +144,11 @@ TEST_F(Form3Test, ChosenFileFillsTheTextBoxAndDecideRemembersIt)
     Run([&] {
         guitest::ChooseFileInNextDialog(chosen);
         PressButton(WindowOf(*form.cb_1));
-        EXPECT_EQ(form.textb_1->GetText().Bytes(), Cp932Of(chosen));
+        EXPECT_EQ(form.textb_1->GetText().Bytes(), Cp932Of(TempFolder::DesktopName(chosen)));
         EXPECT_EQ(Locator(), kTemplate) << "browsing made the template";
         PressButton(WindowOf(*form.cb_2));
     });
-    EXPECT_EQ(Locator(), kTemplate + Cp932Of(chosen) + "\r\n");
+    EXPECT_EQ(Locator(), kTemplate + Cp932Of(TempFolder::DesktopName(chosen)) + "\r\n");
 }
 
 enum class QuitBy { Button, Escape };

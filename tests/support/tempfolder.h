@@ -5,6 +5,7 @@
 #include "toolkit/text/wstring.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,16 @@ public:
     const std::string& Path() const { return path_; }
     // Host path of a name (UTF-8) inside the folder.
     std::string Host(std::string_view name) const { return path_ + "/" + std::string(name); }
+    // A host name as the desktop hands it to the program (the file dialog, a drop): with the
+    // host's own separator, a backslash on Windows.
+    static std::string DesktopName(std::string name)
+    {
+#ifdef _WIN32
+        std::replace(name.begin(), name.end(), '/', '\\');
+#endif
+        return name;
+    }
+
     // The same path as the program holds it: code page 932 bytes with backslashes.
     WString Program(std::string_view name) const
     {
@@ -84,14 +95,22 @@ public:
 
     void Write(std::string_view name, std::string_view bytes) const
     {
-        std::ofstream file(FsPath(Host(name)), std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(file.good()) << Host(name);
+        std::FILE* file = Open(Host(name), true);
+        const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        const bool closed = file && std::fclose(file) == 0;
+        ASSERT_TRUE(written && closed) << Host(name);
     }
     std::string Read(std::string_view name) const
     {
-        std::ifstream file(FsPath(Host(name)), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::string bytes;
+        if (std::FILE* file = Open(Host(name), false)) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+                bytes.append(buffer, n);
+            }
+            std::fclose(file);
+        }
+        return bytes;
     }
     // Makes a folder inside the folder.
     void MakeFolder(std::string_view name) const
@@ -116,5 +135,16 @@ public:
     }
 
 private:
+    // The standard streams of MinGW take no wide name: a name in any script opens through
+    // the C runtime's wide call there.
+    static std::FILE* Open(const std::string& utf8, bool write)
+    {
+#ifdef _WIN32
+        return ::_wfopen(FsPath(utf8).c_str(), write ? L"wb" : L"rb");
+#else
+        return std::fopen(utf8.c_str(), write ? "wb" : "rb");
+#endif
+    }
+
     std::string path_;
 };

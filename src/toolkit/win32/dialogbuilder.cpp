@@ -2,6 +2,7 @@
 #include "toolkit/win32/dialogbuilder.h"
 
 #include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/widgettext.h"
@@ -220,6 +221,9 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
         HWND control = ::GetDlgItem(window, item.id);
         if (!control) {
             continue;
+        }
+        if (item.style & WStyle::AutoSize) {
+            FitToCaption(control);
         }
         if (item.kind == WControlKind::PushButton && (item.style & WStyle::DefaultButton)) {
             d->defaultButton = control;

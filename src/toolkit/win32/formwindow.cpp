@@ -40,7 +40,15 @@ bool FormWindow::IsDialogMessage(MSG& message)
     if (!root || !FormOf(root)) {
         return false;
     }
-    return ::IsDialogMessageW(root, &message) != 0;
+    // The dialog manager turns Enter and Escape into command 1 or 2 with the control of
+    // that id, just as that control's own click comes: the form is told which it is.
+    const bool routedKey =
+        message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
+    HWND outerKeyForm = keyForm_;
+    keyForm_ = routedKey ? root : nullptr;
+    const bool handled = ::IsDialogMessageW(root, &message) != 0;
+    keyForm_ = outerKeyForm;
+    return handled;
 }
 
 INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -57,7 +65,12 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     case WM_COMMAND: {
         const auto control = reinterpret_cast<HWND>(lParam);
         const int id = LOWORD(wParam);
-        if (control && ToolkitAccess::ControlOf(form, control)) {
+        const bool fromKey = keyForm_ == window && (id == kOkCommand || id == kCancelCommand);
+        if (fromKey) {
+            // Only the key's own command: whatever its handlers run is no key any more.
+            keyForm_ = nullptr;
+            OnEnterOrEscape(form, id);
+        } else if (control && ToolkitAccess::ControlOf(form, control)) {
             OnControlNotification(form, control, HIWORD(wParam));
         } else if (id == kOkCommand || id == kCancelCommand) {
             OnEnterOrEscape(form, id);

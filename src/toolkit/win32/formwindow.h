@@ -21,4 +21,7 @@ public:
 private:
     static void OnControlNotification(WForm* form, HWND control, int code);
     static void OnEnterOrEscape(WForm* form, int command);
+
+    // The form whose Enter or Escape the dialog manager is handling right now, if any.
+    static inline HWND keyForm_ = nullptr;
 };

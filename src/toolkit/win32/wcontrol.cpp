@@ -156,6 +156,9 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
             ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DropProcedure))));
     }
     ToolkitAccess::BindControl(form, window, this);
+    if (!d->accessibleName.IsNull()) {
+        SetAccessibleName(d->accessibleName);
+    }
     return true;
 }
 

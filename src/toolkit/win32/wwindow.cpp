@@ -2,6 +2,7 @@
 #include "toolkit/windows/wwindow.h"
 
 #include "toolkit/core/wresourceid.h"
+#include "toolkit/win32/accessiblename.h"
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
 #include "toolkit/win32/itemlist.h"
@@ -108,6 +109,9 @@ bool WWindow::SetName(const WString& name)
 bool WWindow::SetAccessibleName(const WString& name)
 {
     d_->accessibleName = name;
+    if (d_->hwnd) {
+        AccessibleName::Set(d_->hwnd, name);
+    }
     return true;
 }
 
