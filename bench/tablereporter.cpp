@@ -75,9 +75,12 @@ void TableReporter::PrintTable(std::ostream& out) const
     }
     const auto wine = counter("startup_wine", "app_ms");
     const auto wineFloor = counter("startup_wine", "floor_ms");
-    if (wine && wineFloor) {
+    const auto wineControls = counter("startup_wine", "controls_ms");
+    if (wine && wineFloor && wineControls) {
         rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with one line of Japanese)",
                         Number(*wine, "ms"), Number(*wineFloor, "ms"), *wine / *wineFloor});
+        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with the main form's kinds and number of controls)",
+                        Number(*wine, "ms"), Number(*wineControls, "ms"), *wine / *wineControls});
     }
     const auto memory = counter("startup", "app_MiB");
     const auto memoryFloor = counter("startup", "floor_MiB");

@@ -7,8 +7,10 @@
 
 namespace AccessibleName {
 
-// Gives the window's accessible object this name, through the system's annotation
-// service; nothing where the system has none.
+// Gives the window's accessible object this name, through the system's annotation service;
+// nothing where the system has none. The service is a COM object, and starting COM costs
+// more than showing the main form does under Wine: the first names wait until the windows
+// waiting to be painted have been painted.
 void Set(HWND window, const WString& name);
 
 }  // namespace AccessibleName

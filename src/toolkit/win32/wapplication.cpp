@@ -77,10 +77,6 @@ void WApplication::DestroyGlobalObjects()
 bool WApplication::InitializeGui(int, char**)
 {
     if (!guiInitialized) {
-        // The accessibility annotations are a COM service. A caller that set up COM its own
-        // way keeps it.
-        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        (void)com;
         guiInitialized = MessageLoop::Initialize();
     }
     return guiInitialized;
