@@ -1,7 +1,8 @@
-# The Windows program's icon: data/mok.svg drawn at the sizes Windows asks for, packed into
-# one .ico at build time and compiled into the program as the icon resource named after the
-# target, which the forms load by that name and Explorer shows for the file.
-#   mok_add_windows_icon(target svg)
+# Resources of the Windows programs, compiled in with the resource compiler.
+
+# mok_add_windows_icon(target svg): data/mok.svg drawn at the sizes Windows asks for, packed
+# into one .ico at build time, as the icon resource named after the target, which the forms
+# load by that name and Explorer shows for the file.
 function(mok_add_windows_icon target svg)
   find_program(MOK_RSVG_CONVERT rsvg-convert REQUIRED)
   find_program(MOK_ICOTOOL icotool REQUIRED)
@@ -25,5 +26,17 @@ function(mok_add_windows_icon target svg)
   set(rc ${folder}/${target}.rc)
   file(WRITE ${rc} "${target} ICON \"${target}.ico\"\n")
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
+
+# mok_add_windows_manifest(target): data/windows/mok.manifest, which asks for the controls
+# of the current Windows look and declares DPI awareness. The test programs of windows get
+# it too, so that they drive the controls the program shows.
+function(mok_add_windows_manifest target)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/mok.manifest ${folder}/${target}.manifest @ONLY)
+  set(rc ${folder}/${target}-manifest.rc)
+  file(WRITE ${rc} "1 24 \"${target}.manifest\"\n")
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${folder}/${target}.manifest)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
