@@ -49,6 +49,12 @@ bool WWindow::Enable(bool enable)
     if (!handle) {
         return false;
     }
+    // A disabled window takes no keys: the focus moves on to the next control first, as on
+    // Linux, or Enter and Escape would reach nothing until the user clicks somewhere.
+    HWND dialog = ::GetParent(handle);
+    if (!enable && dialog && ::GetFocus() == handle) {
+        ::SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    }
     ::EnableWindow(handle, enable);
     return true;
 }
