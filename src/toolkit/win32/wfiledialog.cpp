@@ -1,6 +1,7 @@
 // File-open dialog on the system's own, with paths as code page 932 text. The toolkit's
 // hook names the accept button.
 #include "toolkit/windows/wfiledialog.h"
+#include "toolkit/windows/wfiledialogsettings.h"
 
 #include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
@@ -15,16 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-struct WFileDialog::Settings {
-    std::uint32_t flags = EnableHook;
-    std::vector<std::pair<WString, WString>> filters;
-    WString title;
-    WString okButtonText;
-    WString initialDirectory;
-    std::vector<WFilePath> chosen;
-    std::optional<RefusedHostName> refused;
-};
 
 namespace {
 
@@ -85,57 +76,6 @@ std::vector<std::wstring> ChosenNames(const std::wstring& buffer)
 }
 
 }  // namespace
-
-WFileDialog::WFileDialog() : settings_(std::make_unique<Settings>()) {}
-
-WFileDialog::~WFileDialog() = default;
-
-bool WFileDialog::SetFlags(std::uint32_t flags)
-{
-    settings_->flags = flags | EnableHook;
-    return true;
-}
-
-std::uint32_t WFileDialog::GetFlags() const
-{
-    return settings_->flags;
-}
-
-bool WFileDialog::SetFilter(const char8_t* const* pairs)
-{
-    settings_->filters.clear();
-    for (std::size_t i = 0; pairs && pairs[i] && pairs[i + 1]; i += 2) {
-        settings_->filters.emplace_back(WString(pairs[i]), WString(pairs[i + 1]));
-    }
-    return true;
-}
-
-bool WFileDialog::SetFilter(const char* const* pairs)
-{
-    settings_->filters.clear();
-    for (std::size_t i = 0; pairs && pairs[i] && pairs[i + 1]; i += 2) {
-        settings_->filters.emplace_back(WString(pairs[i]), WString(pairs[i + 1]));
-    }
-    return true;
-}
-
-bool WFileDialog::SetTitle(const WString& title)
-{
-    settings_->title = title;
-    return true;
-}
-
-bool WFileDialog::SetOKButtonText(const WString& text)
-{
-    settings_->okButtonText = text;
-    return true;
-}
-
-bool WFileDialog::SetInitialDirectory(const WString& directory)
-{
-    settings_->initialDirectory = directory;
-    return true;
-}
 
 bool WFileDialog::Prompt()
 {
@@ -201,26 +141,4 @@ bool WFileDialog::Prompt()
         settings_->chosen.emplace_back(path);
     }
     return !settings_->chosen.empty();
-}
-
-bool WFileDialog::GetRefusedName(RefusedHostName& refused) const
-{
-    if (!settings_->refused) {
-        return false;
-    }
-    refused = *settings_->refused;
-    return true;
-}
-
-int WFileDialog::GetFileCount() const
-{
-    return static_cast<int>(settings_->chosen.size());
-}
-
-WFilePath WFileDialog::GetFileName(int index) const
-{
-    if (index < 0 || index >= GetFileCount()) {
-        return WFilePath("");
-    }
-    return settings_->chosen[index];
 }
