@@ -98,6 +98,18 @@ int ItemRecords::SortedPosition(std::string_view bytes) const
     return count;
 }
 
+int ItemRecords::PlaceOf(std::string_view bytes, int index, bool sortedFlag, bool sortedStyle) const
+{
+    const int count = Count();
+    if (index < 0 && sortedFlag) {
+        return sortedStyle ? SortedPosition(bytes) : count;
+    }
+    if (index == -1) {
+        return count;
+    }
+    return index >= 0 && index <= count ? index : -1;
+}
+
 void ItemRecords::Insert(int index, Item item)
 {
     items_.insert(items_.begin() + index, std::move(item));

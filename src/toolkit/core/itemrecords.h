@@ -51,6 +51,10 @@ public:
 
     // Before the first item greater than bytes, also in a list that is not in order.
     int SortedPosition(std::string_view bytes) const;
+    // Where a control puts a text it is given: at index (-1: after the last item), or, with
+    // a negative index and sortedFlag, at its sort place when the control has the sorted
+    // style; -1 for an index out of range.
+    int PlaceOf(std::string_view bytes, int index, bool sortedFlag, bool sortedStyle) const;
 
     void Insert(int index, Item item);
     // The first count texts of the batch after the last item; continuesOrder when the caller

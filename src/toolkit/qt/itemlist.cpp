@@ -102,16 +102,8 @@ int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t ite
         qWarning("AddItem: null text");
         return -1;
     }
-    const int count = Count(d);
-    int position;
-    if (index < 0 && sortedFlag) {
-        // The control places the item itself: in sort order only with the sorted style.
-        position = d->sorted ? d->records.SortedPosition(text.Bytes()) : count;
-    } else if (index == -1) {
-        position = count;
-    } else if (index >= 0 && index <= count) {
-        position = index;
-    } else {
+    const int position = d->records.PlaceOf(text.Bytes(), index, sortedFlag, d->sorted);
+    if (position < 0) {
         return -1;
     }
     ProgramChange change(d);

@@ -1,4 +1,4 @@
-// The running program: message loop, quit requests, global objects and the GUI's start.
+// The running program on Qt: the message loop, quit requests and the GUI's start.
 #include "toolkit/windows/wapplication.h"
 
 #include "toolkit/windows/messageloops.h"
@@ -8,16 +8,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-std::vector<WApplication*>& LiveApplications()
-{
-    static std::vector<WApplication*> applications;
-    return applications;
-}
 
 // The QApplication this toolkit made, if it made one.
 std::unique_ptr<QApplication>& OwnedGui()
@@ -53,23 +46,6 @@ void LoadJapaneseTranslation(QCoreApplication* app)
 
 }  // namespace
 
-WApplication::WApplication()
-{
-    LiveApplications().push_back(this);
-}
-
-WApplication::~WApplication()
-{
-    auto& live = LiveApplications();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-}
-
-WApplication* GetApplication()
-{
-    const auto& live = LiveApplications();
-    return live.empty() ? nullptr : live.back();
-}
-
 int WApplication::RunMessageLoop()
 {
     return MessageLoops::RunMain();
@@ -78,27 +54,6 @@ int WApplication::RunMessageLoop()
 void WApplication::Quit(int code)
 {
     MessageLoops::Quit(code);
-}
-
-void WApplication::AddGlobalObject(std::function<std::unique_ptr<WObject>()> create)
-{
-    globalObjects_.push_back({std::move(create), nullptr});
-}
-
-void WApplication::CreateGlobalObjects()
-{
-    for (GlobalObject& global : globalObjects_) {
-        if (!global.object && global.create) {
-            global.object = global.create();
-        }
-    }
-}
-
-void WApplication::DestroyGlobalObjects()
-{
-    for (GlobalObject& global : globalObjects_) {
-        global.object.reset();
-    }
 }
 
 bool WApplication::InitializeGui(int argc, char** argv)
