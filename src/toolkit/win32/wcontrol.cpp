@@ -79,6 +79,14 @@ LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         return 0;
     }
+    if (message == WM_NCDESTROY) {
+        // The window goes before its control object lets it go: its properties go with it.
+        ::RemovePropW(window, kDropOwner);
+        ::RemovePropW(window, kDropNext);
+        if (next) {
+            ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+        }
+    }
     return next ? ::CallWindowProcW(next, window, message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
