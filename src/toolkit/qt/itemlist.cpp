@@ -1,5 +1,5 @@
 // The item behaviour that combo boxes and list boxes share.
-#include "toolkit/qt/itemlist.h"
+#include "toolkit/windows/itemlist.h"
 
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
@@ -50,6 +50,16 @@ void InsertAt(ItemControlPrivate* d, int index, ItemRecords::Item item)
 }  // namespace
 
 namespace ItemList {
+
+ItemControlPrivate* Of(const WWindow* control)
+{
+    return ToolkitAccess::Items(control);
+}
+
+bool IsSorted(const ItemControlPrivate* d)
+{
+    return d && d->sorted;
+}
 
 int Count(const ItemControlPrivate* d)
 {

@@ -18,3 +18,11 @@ struct ItemControlPrivate : WWindowPrivate {
     // typed), so the records hold each item's bytes in the widget's order.
     ItemRecords records;
 };
+
+namespace ItemList {
+
+// Connects the user's selection changes of the control's widget to SelectEvent, and
+// watches its items for changes the program did not make.
+void ConnectSelection(ItemControlPrivate* d);
+
+}  // namespace ItemList

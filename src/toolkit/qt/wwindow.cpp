@@ -2,7 +2,7 @@
 #include "toolkit/windows/wwindow.h"
 
 #include "toolkit/core/wresourceid.h"
-#include "toolkit/qt/itemlist.h"
+#include "toolkit/windows/itemlist.h"
 #include "toolkit/qt/qtbridge.h"
 #include "toolkit/qt/toolkitaccess.h"
 #include "toolkit/qt/widgetsizing.h"

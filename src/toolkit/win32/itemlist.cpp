@@ -1,6 +1,7 @@
 // The item behaviour that combo boxes and list boxes share, on the system's controls.
-#include "toolkit/win32/itemlist.h"
+#include "toolkit/windows/itemlist.h"
 
+#include "toolkit/win32/toolkitaccess.h"
 #include "toolkit/win32/widgettext.h"
 #include "toolkit/win32/witemcontrolprivate.h"
 
@@ -64,6 +65,16 @@ void InsertAt(ItemControlPrivate* d, int index, ItemRecords::Item item)
 }  // namespace
 
 namespace ItemList {
+
+ItemControlPrivate* Of(const WWindow* control)
+{
+    return ToolkitAccess::Items(control);
+}
+
+bool IsSorted(const ItemControlPrivate* d)
+{
+    return d && d->sorted;
+}
 
 int Count(const ItemControlPrivate* d)
 {

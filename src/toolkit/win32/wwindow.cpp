@@ -5,7 +5,7 @@
 #include "toolkit/win32/accessiblename.h"
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
-#include "toolkit/win32/itemlist.h"
+#include "toolkit/windows/itemlist.h"
 #include "toolkit/win32/toolkitaccess.h"
 #include "toolkit/win32/widgettext.h"
 #include "toolkit/win32/witemcontrolprivate.h"

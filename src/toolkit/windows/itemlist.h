@@ -1,7 +1,7 @@
-// Inside the toolkit only: the item behaviour that combo boxes and list boxes share, on the
-// system's combo box and list box. Items go where the program's own sort rule puts them,
-// never where the system's sort would: the files Mok writes from a list must not depend
-// on the platform.
+// Inside the toolkit only: the item behaviour that combo boxes and list boxes share, which
+// each backend gives its own controls. Items go where the program's own sort rule puts
+// them (ItemRecords), never where a system's sort would: the files Mok writes from a list
+// must not depend on the platform.
 #pragma once
 
 #include "toolkit/text/wstring.h"
@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+class WWindow;
 struct ItemControlPrivate;
 
 namespace ItemList {
+
+// The item part of a combo box or list box object; nullptr for any other window.
+ItemControlPrivate* Of(const WWindow* control);
 
 int Count(const ItemControlPrivate* d);
 int Selected(const ItemControlPrivate* d);
@@ -22,5 +26,6 @@ int Add(ItemControlPrivate* d, const WString& text, int index, std::intptr_t ite
 int AddAll(ItemControlPrivate* d, const std::vector<WString>& texts, bool sortedFlag);
 int Delete(ItemControlPrivate* d, int index);
 bool SetSorted(ItemControlPrivate* d, bool sorted, bool recreate);
+bool IsSorted(const ItemControlPrivate* d);
 
 }  // namespace ItemList
