@@ -34,7 +34,7 @@ rule="/^SUBJECT:.*Order 1024 shipped/ $target"$'\r\n'
 window() {  # window TITLE: the id of the newest window with that title, waiting up to 10 s
   local id=""
   for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && { echo "$id"; return; }
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
   echo "mok_exe_test: no window named $1" >&2
@@ -49,6 +49,14 @@ expect_file() {  # expect_file BYTES STEP: waits up to 10 s for the definition f
   od -c "$root/kori/folders.def" >&2
   exit 1
 }
+focus() {  # focus WINDOW: a window just shown may not take the focus yet, so again until it does
+  for _ in $(seq 50); do
+    xdotool windowfocus --sync "$1" 2>/dev/null && return
+    sleep 0.1
+  done
+  echo "mok_exe_test: window $1 takes no focus" >&2
+  return 1
+}
 click() {  # click WINDOW X Y: Wine takes a press only when it lasts a moment
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
 }
@@ -57,12 +65,12 @@ wine "C:\\$name\\mok.exe" "C:\\$name\\mail.txt" &
 pid=$!
 form=$(window Mok1.19)
 sleep 1
-xdotool windowfocus --sync "$form"
+focus "$form"
 # The mail's SUBJECT: (its value becomes the text), the folder row ticked, its file typed.
 xdotool key Down Down Tab Tab space Tab
 xdotool type --delay 20 "$target"
 xdotool key Return
-xdotool windowfocus --sync "$(window 確認)"
+focus "$(window 確認)"
 xdotool key y
 expect_file "$rule$old" "決定"
 echo "registered: $rule"
@@ -71,13 +79,13 @@ echo "registered: $rule"
 # in a form of 391 by 418 pixels, scaled to the form as it is.
 read -r width height < <(xdotool getwindowgeometry "$form" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 click "$form" $((width * 355 / 391)) $((height * 158 / 418))
-xdotool windowfocus --sync "$(window 確認)"
+focus "$(window 確認)"
 xdotool key y
 expect_file "$old" "削除"
 echo "taken back"
 
 # Escape is 終了.
-xdotool windowfocus --sync "$form"
+focus "$form"
 xdotool key Escape
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || { pid=""; exit 0; }
