@@ -1,7 +1,7 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "formtest.h"
 
 #include "support/fakeprefix.h"
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 #include <filesystem>
 

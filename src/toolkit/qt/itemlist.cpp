@@ -1,11 +1,11 @@
 // The item behaviour that combo boxes and list boxes share.
-#include "toolkit/windows/itemlist.h"
+#include "toolkit/widgets/itemlist_p.h"
 
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/witemcontrolprivate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/witemcontrol_p.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include <QAbstractItemModel>
 #include <QStringList>

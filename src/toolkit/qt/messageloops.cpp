@@ -1,5 +1,5 @@
 // The running message loops and the pending quit request.
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/messageloops_p.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "toolkit/core/weventgenerator.h"
-#include "toolkit/core/weventgeneratorprivate.h"
-#include "toolkit/qt/wwindowprivate.h"
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/core/weventgenerator_p.h"
+#include "toolkit/qt/wwindow_p.h"
+#include "toolkit/widgets/wwindow.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // The running program on Qt: the message loop, quit requests and the GUI's start.
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/messageloops_p.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

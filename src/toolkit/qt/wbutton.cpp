@@ -1,8 +1,8 @@
 // Base of buttons: a press raises ClickEvent.
-#include "toolkit/windows/wbutton.h"
+#include "toolkit/widgets/wbutton.h"
 
 #include "toolkit/qt/controlbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QAbstractButton>
 

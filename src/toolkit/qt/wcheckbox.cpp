@@ -1,8 +1,8 @@
 // Check box.
-#include "toolkit/windows/wcheckbox.h"
+#include "toolkit/widgets/wcheckbox.h"
 
 #include "toolkit/qt/checkboxwidget.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 WCheckBox::WCheckBox()
 {

@@ -1,10 +1,10 @@
 // Push button: default and cancel button of its form, pushed look, fitting its caption.
-#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/widgets/wcommandbutton.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 #include "toolkit/qt/widgetsizing.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 // Child controls: binding to a template control of a form, focus and dropped files.
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

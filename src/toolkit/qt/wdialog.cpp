@@ -1,9 +1,9 @@
 // Modal forms: a nested message loop runs until EndDialog or a quit request.
-#include "toolkit/windows/wdialog.h"
+#include "toolkit/widgets/wdialog.h"
 
 #include "toolkit/qt/modalrunner.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 
 #include <QApplication>
 #include <QEventLoop>

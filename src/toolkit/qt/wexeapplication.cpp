@@ -1,7 +1,7 @@
 // An executable program's application object and the runner of its three phases.
-#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/widgets/wexeapplication.h"
 
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QCoreApplication>
 

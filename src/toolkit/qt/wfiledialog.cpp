@@ -1,6 +1,6 @@
 // File-open dialog on Qt's own widget dialog, with paths as code page 932 text.
-#include "toolkit/windows/wfiledialog.h"
-#include "toolkit/windows/wfiledialogsettings.h"
+#include "toolkit/widgets/wfiledialog.h"
+#include "toolkit/widgets/wfiledialog_p.h"
 
 #include "toolkit/files/hostpath.h"
 #include "toolkit/qt/formplacement.h"

@@ -1,12 +1,12 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
 
 #include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Inside the toolkit only: what a form keeps beside its window.
 #pragma once
 
-#include "toolkit/qt/wwindowprivate.h"
+#include "toolkit/qt/wwindow_p.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
-// Item controls bound to template controls; their operations: toolkit/windows/witemcontrol.cpp.
-#include "toolkit/windows/witemcontrol.h"
+// Item controls bound to template controls; their operations: toolkit/widgets/witemcontrol.cpp.
+#include "toolkit/widgets/witemcontrol.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/witemcontrolprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/witemcontrol_p.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/qt/itemview.h"
-#include "toolkit/qt/wwindowprivate.h"
+#include "toolkit/qt/wwindow_p.h"
 #include "toolkit/core/itemrecords.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Message boxes with Japanese button texts and the platform's answer ids.
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 #include "toolkit/qt/modalrunner.h"
 #include "toolkit/qt/qtbridge.h"

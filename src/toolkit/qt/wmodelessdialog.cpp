@@ -1,13 +1,13 @@
 // Forms created from dialog templates that live in the application's message loop.
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wmodelessdialog.h"
 
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/dialogbuilder.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 
 #include <QApplication>
 

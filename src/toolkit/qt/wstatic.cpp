@@ -1,7 +1,7 @@
 // Static text control.
-#include "toolkit/windows/wstatic.h"
+#include "toolkit/widgets/wstatic.h"
 
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/widgetsizing.h"
 
 WStatic::WStatic()

@@ -1,9 +1,9 @@
 // Single-line edit field.
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wtextbox.h"
 
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QLineEdit>
 

@@ -1,12 +1,12 @@
 // Anything with a window: the operations all windows share, on whatever widget backs them.
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
 #include "toolkit/core/wresourceid.h"
-#include "toolkit/windows/itemlist.h"
+#include "toolkit/widgets/itemlist_p.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/widgetsizing.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

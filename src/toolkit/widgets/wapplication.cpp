@@ -1,6 +1,6 @@
 // The running program's parts that need no window system: the application object that
 // is current, and the global objects; each backend runs the loops and starts the GUI.
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include <algorithm>
 #include <vector>

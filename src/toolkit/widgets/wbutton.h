@@ -1,7 +1,7 @@
 // Base of buttons: a press raises ClickEvent.
 #pragma once
 
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 class WButton : public WControl {
 public:

@@ -1,7 +1,7 @@
 // Check box.
 #pragma once
 
-#include "toolkit/windows/wbutton.h"
+#include "toolkit/widgets/wbutton.h"
 
 class WCheckBox : public WButton {
 public:

@@ -1,3 +1,3 @@
-#include "toolkit/windows/wcombobox.h"
+#include "toolkit/widgets/wcombobox.h"
 
 WComboBox::WComboBox() : WItemControl(WControlKind::ComboBox) {}

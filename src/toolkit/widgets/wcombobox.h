@@ -1,7 +1,7 @@
 // Combo box: a field with a drop-down list of text items.
 #pragma once
 
-#include "toolkit/windows/witemcontrol.h"
+#include "toolkit/widgets/witemcontrol.h"
 
 class WComboBox : public WItemControl {
 public:

@@ -1,7 +1,7 @@
 // Push button.
 #pragma once
 
-#include "toolkit/windows/wbutton.h"
+#include "toolkit/widgets/wbutton.h"
 
 class WCommandButton : public WButton {
 public:

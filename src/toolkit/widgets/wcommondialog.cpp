@@ -1,5 +1,5 @@
 // Base of the system dialogs.
-#include "toolkit/windows/wcommondialog.h"
+#include "toolkit/widgets/wcommondialog.h"
 
 WCommonDialog::WCommonDialog() = default;
 

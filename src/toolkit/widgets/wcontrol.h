@@ -1,7 +1,7 @@
 // Child control of a form, bound to one control of the form's template.
 #pragma once
 
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
 class WControl : public WWindow {
 public:

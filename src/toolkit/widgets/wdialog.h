@@ -1,7 +1,7 @@
 // A modal form created from a dialog template.
 #pragma once
 
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wmodelessdialog.h"
 
 class WDialog : public WModelessDialog {
 public:

@@ -1,7 +1,7 @@
 // An executable program's application object, and the runner main() hands it to.
 #pragma once
 
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 class WExeApplication : public WApplication {
 public:

@@ -1,7 +1,7 @@
 // The file dialog's settings and its answer; each backend shows the dialog (Prompt).
-#include "toolkit/windows/wfiledialog.h"
+#include "toolkit/widgets/wfiledialog.h"
 
-#include "toolkit/windows/wfiledialogsettings.h"
+#include "toolkit/widgets/wfiledialog_p.h"
 
 namespace {
 

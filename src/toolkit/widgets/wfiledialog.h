@@ -4,7 +4,7 @@
 #include "toolkit/files/hostpath.h"
 #include "toolkit/text/wfilepath.h"
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wcommondialog.h"
+#include "toolkit/widgets/wcommondialog.h"
 
 #include <cstdint>
 #include <memory>

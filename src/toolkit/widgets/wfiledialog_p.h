@@ -5,7 +5,7 @@
 #include "toolkit/files/hostpath.h"
 #include "toolkit/text/wfilepath.h"
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wfiledialog.h"
+#include "toolkit/widgets/wfiledialog.h"
 
 #include <cstdint>
 #include <optional>

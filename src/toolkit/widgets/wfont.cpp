@@ -1,5 +1,5 @@
 // A font made from a description text.
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include "toolkit/text/asciicase.h"
 

@@ -1,7 +1,7 @@
 // Top-level window: close requests and the default close processing.
 #pragma once
 
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
 class WForm : public WWindow {
 public:

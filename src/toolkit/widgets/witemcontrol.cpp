@@ -1,7 +1,7 @@
 // Item controls: each operation is the item list of the backend on the control.
-#include "toolkit/windows/witemcontrol.h"
+#include "toolkit/widgets/witemcontrol.h"
 
-#include "toolkit/windows/itemlist.h"
+#include "toolkit/widgets/itemlist_p.h"
 
 int WItemControl::GetCount() const
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "toolkit/core/wdialogtemplate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // Label.
-#include "toolkit/windows/wlabel.h"
+#include "toolkit/widgets/wlabel.h"
 
 WLabel::WLabel() = default;
 

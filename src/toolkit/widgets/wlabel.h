@@ -1,7 +1,7 @@
 // Label: static text beside another control.
 #pragma once
 
-#include "toolkit/windows/wstatic.h"
+#include "toolkit/widgets/wstatic.h"
 
 class WLabel : public WStatic {
 public:

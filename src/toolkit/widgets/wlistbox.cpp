@@ -1,3 +1,3 @@
-#include "toolkit/windows/wlistbox.h"
+#include "toolkit/widgets/wlistbox.h"
 
 WListBox::WListBox() : WItemControl(WControlKind::ListBox) {}

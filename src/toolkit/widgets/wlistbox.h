@@ -1,7 +1,7 @@
 // List box: a list of text items with single selection.
 #pragma once
 
-#include "toolkit/windows/witemcontrol.h"
+#include "toolkit/widgets/witemcontrol.h"
 
 class WListBox : public WItemControl {
 public:

@@ -1,7 +1,7 @@
 // A form created from a dialog template that lives in the application's message loop.
 #pragma once
 
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
 
 class WModelessDialog : public WForm {
 public:

@@ -1,7 +1,7 @@
 // Static text control.
 #pragma once
 
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 class WStatic : public WControl {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/text/cp932.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 class WTextBox : public WControl {
 public:

@@ -6,8 +6,8 @@
 #include "toolkit/win32/formfont.h"
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wfont.h"
 
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // Enter and Escape from the dialog manager are routed, the close box asks the form.
 #include "toolkit/win32/formwindow.h"
 
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/witemcontrolprivate.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/witemcontrol_p.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/wform.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The item behaviour that combo boxes and list boxes share, on the system's controls.
-#include "toolkit/windows/itemlist.h"
+#include "toolkit/widgets/itemlist_p.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/witemcontrolprivate.h"
+#include "toolkit/win32/witemcontrol_p.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "toolkit/core/weventgenerator.h"
-#include "toolkit/core/weventgeneratorprivate.h"
-#include "toolkit/win32/wwindowprivate.h"
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/core/weventgenerator_p.h"
+#include "toolkit/win32/wwindow_p.h"
+#include "toolkit/widgets/wwindow.h"
 
 #include "toolkit/win32/win32api.h"
 

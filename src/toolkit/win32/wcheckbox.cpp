@@ -1,7 +1,7 @@
 // Check box.
-#include "toolkit/windows/wcheckbox.h"
+#include "toolkit/widgets/wcheckbox.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 #include <cstdio>
 

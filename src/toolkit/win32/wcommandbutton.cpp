@@ -1,10 +1,10 @@
 // Push button: default and cancel button of its form, pushed look, fitting its caption.
-#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/widgets/wcommandbutton.h"
 
 #include "toolkit/win32/controlsizing.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <cstdio>
 

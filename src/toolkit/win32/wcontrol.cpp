@@ -1,13 +1,13 @@
 // Child controls: binding to a template control of a form, and dropped files.
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/win32/systemfunction.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widetext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <cstdio>
 #include <string>

@@ -1,9 +1,9 @@
 // Modal forms: a nested message loop runs until EndDialog or a quit request.
-#include "toolkit/windows/wdialog.h"
+#include "toolkit/widgets/wdialog.h"
 
 #include "toolkit/win32/messageloop.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,11 +1,11 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
 
 #include "toolkit/win32/formwindow.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Inside the toolkit only: what a form keeps beside its dialog window.
 #pragma once
 
-#include "toolkit/win32/wwindowprivate.h"
+#include "toolkit/win32/wwindow_p.h"
 
 #include <map>
 #include <utility>

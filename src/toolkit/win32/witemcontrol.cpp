@@ -1,8 +1,8 @@
-// Item controls bound to template controls; their operations: toolkit/windows/witemcontrol.cpp.
-#include "toolkit/windows/witemcontrol.h"
+// Item controls bound to template controls; their operations: toolkit/widgets/witemcontrol.cpp.
+#include "toolkit/widgets/witemcontrol.h"
 
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/witemcontrolprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/witemcontrol_p.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/core/itemrecords.h"
-#include "toolkit/win32/wwindowprivate.h"
+#include "toolkit/win32/wwindow_p.h"
 
 struct ItemControlPrivate : WWindowPrivate {
     // Above 0 while the program itself changes the items or the selection: no SelectEvent

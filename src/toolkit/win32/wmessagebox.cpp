@@ -1,8 +1,8 @@
 // Message boxes: the system's box with the style word as it is, Japanese button texts
 // whatever the system's language, and the system's answer ids.
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
 
 #include "toolkit/win32/win32api.h"

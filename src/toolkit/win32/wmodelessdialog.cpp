@@ -1,11 +1,11 @@
 // Forms created from dialog templates that live in the application's message loop.
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wmodelessdialog.h"
 
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/win32/dialogbuilder.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // Static text control.
-#include "toolkit/windows/wstatic.h"
+#include "toolkit/widgets/wstatic.h"
 
 #include "toolkit/win32/controlsizing.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 #include <cstdio>
 

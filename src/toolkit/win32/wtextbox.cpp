@@ -1,8 +1,8 @@
 // Single-line edit field. Its change notification (sent for typing and for the program's
 // own SetText alike) raises ChangeEvent in the form's window procedure.
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wtextbox.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
 
 #include <cstdio>

@@ -1,15 +1,15 @@
 // Anything with a window: the operations all windows share, on whatever window backs them.
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/win32/accessiblename.h"
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
-#include "toolkit/windows/itemlist.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/widgets/itemlist_p.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/witemcontrolprivate.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/win32/witemcontrol_p.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <cstdio>
 

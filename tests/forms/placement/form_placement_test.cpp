@@ -3,11 +3,11 @@
 // there is room, where their templates put them relative to their owner.
 #include "forms/formtest.h"
 #include "support/qt/qtwidget.h"
-#include "toolkit/core/dialogunits.h"
+#include "toolkit/qt/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QApplication>
 #include <QDialog>

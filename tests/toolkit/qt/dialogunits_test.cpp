@@ -1,5 +1,5 @@
 // Dialog units to pixels: the platform's rounding, in one conversion.
-#include "toolkit/core/dialogunits.h"
+#include "toolkit/qt/dialogunits.h"
 
 #include <gtest/gtest.h>
 

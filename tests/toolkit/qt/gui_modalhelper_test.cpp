@@ -1,11 +1,11 @@
 // The test helper itself: a test fails on a modal window nobody expected, on the wrong
 // kind of window, on one that never came, on a window left open and on a pending quit.
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
-#include "toolkit/windows/wapplication.h"
-#include "toolkit/windows/wfiledialog.h"
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wapplication.h"
+#include "toolkit/widgets/wfiledialog.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

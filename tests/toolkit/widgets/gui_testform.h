@@ -3,14 +3,14 @@
 
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
-#include "toolkit/windows/wcheckbox.h"
-#include "toolkit/windows/wcombobox.h"
-#include "toolkit/windows/wcommandbutton.h"
-#include "toolkit/windows/wdialog.h"
-#include "toolkit/windows/wlabel.h"
-#include "toolkit/windows/wlistbox.h"
-#include "toolkit/windows/wmodelessdialog.h"
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wcheckbox.h"
+#include "toolkit/widgets/wcombobox.h"
+#include "toolkit/widgets/wcommandbutton.h"
+#include "toolkit/widgets/wdialog.h"
+#include "toolkit/widgets/wlabel.h"
+#include "toolkit/widgets/wlistbox.h"
+#include "toolkit/widgets/wmodelessdialog.h"
+#include "toolkit/widgets/wtextbox.h"
 
 #include <functional>
 #include <map>

@@ -1,5 +1,5 @@
 // The application runner: its three phases, the exit status, global objects, quit requests.
-#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/widgets/wexeapplication.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "gui_testform.h"
 #include "support/qt/qtwidget.h"
 
-#include "toolkit/core/dialogunits.h"
-#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/qt/dialogunits.h"
+#include "toolkit/widgets/wexeapplication.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

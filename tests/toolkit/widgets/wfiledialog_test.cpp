@@ -1,5 +1,5 @@
 // The file-open dialog: settings shown, a chosen or cancelled file, paths as code page 932.
-#include "toolkit/windows/wfiledialog.h"
+#include "toolkit/widgets/wfiledialog.h"
 
 #include "support/qt/qtwidget.h"
 

@@ -1,5 +1,5 @@
 // Fonts from description texts, and a Japanese face when the named one is missing.
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include "toolkit/qt/qtbridge.h"
 

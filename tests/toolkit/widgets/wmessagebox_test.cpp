@@ -1,5 +1,5 @@
 // Message boxes: style word, Japanese buttons, answer ids, owner and focus afterwards.
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 #include "gui_testform.h"
 #include "support/qt/qtwidget.h"
