@@ -147,10 +147,10 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
             button->installEventFilter(window);
             if (item.style & WStyle::DefaultButton) {
                 button->setDefault(true);
-                d->defaultButton = button;
+                d->state.defaultButton = item.id;
             }
             if (item.style & WStyle::CancelButton) {
-                d->cancelButton = button;
+                d->state.cancelButton = item.id;
             }
         }
         if (item.style & WStyle::AutoSize) {

@@ -26,7 +26,7 @@ bool WButton::LoadWindow(WWindow* parent, const WResourceID& id)
     QObject::connect(qobject_cast<QAbstractButton*>(d->widget), &QAbstractButton::clicked, bridge, [bridge] {
         if (bridge->control) {
             WEventData data;
-            ToolkitAccess::Dispatch(bridge->control, ClickEvent, bridge->control, &data);
+            EventDispatch::Run(bridge->control, ClickEvent, bridge->control, &data);
         }
     });
     return true;

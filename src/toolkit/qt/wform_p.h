@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/qt/wwindow_p.h"
+#include "toolkit/widgets/formstate_p.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,14 +16,10 @@ class WControl;
 struct WDialogTemplate;
 
 struct FormPrivate : WWindowPrivate {
+    FormState state;
     const WDialogTemplate* dialogTemplate = nullptr;
     std::vector<std::pair<const WDialogItemTemplate*, QPointer<QWidget>>> items;
     std::map<QWidget*, WControl*> boundControls;
-    QPointer<QWidget> defaultButton;
-    QPointer<QWidget> cancelButton;
-
-    // Modal run.
+    // The modal run's loop while it runs.
     QEventLoop* loop = nullptr;
-    bool ended = false;
-    int result = 0;
 };

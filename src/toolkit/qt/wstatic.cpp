@@ -1,5 +1,6 @@
 // Static text control.
 #include "toolkit/widgets/wstatic.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/widgetsizing.h"
@@ -16,7 +17,7 @@ bool WStatic::SetAutoSize(bool autoSize)
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
     if (!d->widget) {
-        qWarning("WStatic::SetAutoSize: the control has no window");
+        ToolkitWarning("WStatic::SetAutoSize", "the control has no window");
         return false;
     }
     if (autoSize) {

@@ -13,14 +13,14 @@ int RunApplication(int argc, char** argv, WExeApplication& application)
         return 1;
     }
     WStartEventData start;
-    ToolkitAccess::Dispatch(&application, StartEvent, &application, &start);
+    EventDispatch::Run(&application, StartEvent, &application, &start);
     if (!start.abort) {
         WEventData run;
-        if (!ToolkitAccess::Dispatch(&application, RunEvent, &application, &run)) {
+        if (!EventDispatch::Run(&application, RunEvent, &application, &run)) {
             application.RunMessageLoop();
         }
     }
     WEventData end;
-    ToolkitAccess::Dispatch(&application, EndEvent, &application, &end);
+    EventDispatch::Run(&application, EndEvent, &application, &end);
     return start.exitCode;
 }

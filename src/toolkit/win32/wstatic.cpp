@@ -1,5 +1,6 @@
 // Static text control.
 #include "toolkit/widgets/wstatic.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/toolkitaccess_p.h"
@@ -18,7 +19,7 @@ bool WStatic::SetAutoSize(bool autoSize)
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
     if (!d->hwnd) {
-        std::fputs("WStatic::SetAutoSize: the control has no window\n", stderr);
+        ToolkitWarning("WStatic::SetAutoSize", "the control has no window");
         return false;
     }
     if (autoSize) {

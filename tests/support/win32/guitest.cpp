@@ -98,7 +98,7 @@ bool IsMessageBox(HWND window)
 bool IsModalForm(HWND window)
 {
     const FormPrivate* d = ToolkitAccess::Form(FormWindow::FormOf(window));
-    return d && d->running && !d->ended;
+    return d && d->running && !d->state.ended;
 }
 
 struct Expectation {

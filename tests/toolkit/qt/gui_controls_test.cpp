@@ -1,6 +1,6 @@
 // Controls on a form: texts in code page 932, typing, check boxes, fitting captions,
 // heights, focus and dropped files.
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/qtbridge.h"

@@ -1,6 +1,6 @@
 // Item behaviour shared by WComboBox and WListBox, run on both: adding (sorted or placed),
 // deleting, selection by program and by user, re-sorting, code page 932 texts.
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/qtbridge.h"

@@ -1,6 +1,6 @@
 // Enter and Escape in a form: default or cancel button, control 1 or 2, then the form's
 // OKEvent or CancelEvent, each step only while nothing consumed the command.
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 // Forms from templates: creation, modal runs, closing, destruction and quit requests.
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/dialogunits.h"

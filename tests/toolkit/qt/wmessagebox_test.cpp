@@ -1,7 +1,7 @@
 // Message boxes: style word, Japanese buttons, answer ids, owner and focus afterwards.
 #include "toolkit/widgets/wmessagebox.h"
 
-#include "gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 #include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
 // The application runner: its three phases, the exit status, global objects, quit requests.
 #include "toolkit/widgets/wexeapplication.h"
 
+#include "support/guitest.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -92,7 +92,7 @@ TEST(ApplicationTest, AnUnconsumedRunEventRunsTheMessageLoopAndTheQuitCodeIsNoEx
 TEST(ApplicationTest, QuitEndsTheRunningLoopOrTheNextOne)
 {
     Application application;
-    QTimer::singleShot(0, [&] { application.Quit(9); });
+    const guitest::Later quit([&] { application.Quit(9); });
     EXPECT_EQ(application.RunMessageLoop(), 9);
     application.Quit(4);
     EXPECT_EQ(application.RunMessageLoop(), 4) << "requested while no loop ran";
