@@ -34,4 +34,8 @@ WControl* BoundControl(WForm* form, int id);
 // Gives the form's push button of template id the default look, or takes it away.
 void ShowAsDefault(WForm* form, int id, bool isDefault);
 
+// Whether RunApplication leaves the windowing side up when it ends: one that was up before
+// (a test program's) stays.
+bool KeepsGuiAfterRun();
+
 }  // namespace WindowBackend

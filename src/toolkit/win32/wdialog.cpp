@@ -85,17 +85,3 @@ bool WDialog::EndDialog(int result)
     return true;
 }
 
-int WDialog::GetResult() const
-{
-    return ToolkitAccess::Form(this)->state.result;
-}
-
-bool WDialog::Destroy()
-{
-    return EndDialog(0);
-}
-
-bool WDialog::DefaultClose()
-{
-    return EndDialog(0);
-}

@@ -1,5 +1,6 @@
-// An executable program's application object and the runner of its three phases.
+// An executable program's application object; the runner of its phases: widgets/wexeapplication.cpp.
 #include "toolkit/widgets/wexeapplication.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
 #include "toolkit/win32/toolkitaccess_p.h"
 
@@ -7,20 +8,7 @@ WExeApplication::WExeApplication() = default;
 
 WExeApplication::~WExeApplication() = default;
 
-int RunApplication(int argc, char** argv, WExeApplication& application)
+bool WindowBackend::KeepsGuiAfterRun()
 {
-    if (!WApplication::InitializeGui(argc, argv)) {
-        return 1;
-    }
-    WStartEventData start;
-    EventDispatch::Run(&application, StartEvent, &application, &start);
-    if (!start.abort) {
-        WEventData run;
-        if (!EventDispatch::Run(&application, RunEvent, &application, &run)) {
-            application.RunMessageLoop();
-        }
-    }
-    WEventData end;
-    EventDispatch::Run(&application, EndEvent, &application, &end);
-    return start.exitCode;
+    return true;
 }
