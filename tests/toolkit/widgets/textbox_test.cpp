@@ -26,8 +26,8 @@ protected:
     guitest::Handle text;
 };
 
-// 0x87 0x90 (NEC row 13) shows as the character of 0x81 0xE0; 0xFA 0x40 (IBM) as that of
-// 0xEE 0xEF. The text the widget shows alone would give the other pair.
+// 0x87 0x90 (NEC row 13) shows as the character of 0x81 0xE0, and 0xFA 0x40 (IBM) as that of
+// 0xEE 0xEF: the text the widget shows alone gives back one pair of each twin only.
 TEST_F(TextBoxTest, AChangeHandlerReadsTheBytesTheProgramSetsNotTheirTwins)
 {
     form.logChanges = true;
