@@ -15,20 +15,31 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
+.PHONY: all deps run-deps fuzz-deps package-deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
   uninstall package check-package clean
 
 all: build
 
+# The packages each command needs, by group (scripts/install-deps): `make run` installs
+# only what building and starting the program takes.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps check
+
+run-deps:
+	@scripts/install-deps run
+
+fuzz-deps:
+	@scripts/install-deps fuzz
+
+package-deps:
+	@scripts/install-deps package
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
 # Builds only the program: the tests are for `make check`.
-run: deps
+run: run-deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target mok
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -40,7 +51,7 @@ check: build
 	@echo "Fuzz smoke run, $(FUZZ_SMOKE_SECONDS) s per target:"
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
-fuzz-build: deps
+fuzz-build: fuzz-deps
 	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DMOK_FUZZ=ON \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzzers
@@ -118,7 +129,7 @@ uninstall:
 # A Debian package that installs under /usr, built with Debian's hardening flags.
 PACKAGE_BUILD_DIR ?= build-package
 export DEB_BUILD_MAINT_OPTIONS = hardening=+all
-package: deps
+package: package-deps
 	@cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DMOK_PACKAGE=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null

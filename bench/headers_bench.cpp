@@ -9,8 +9,8 @@
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/text/cp932.h"
-#include "toolkit/windows/wlistbox.h"
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wlistbox.h"
+#include "toolkit/widgets/wmodelessdialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // the table of figures against their floors on stdout.
 #include "benchsupport.h"
 #include "tablereporter.h"
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include <benchmark/benchmark.h>
 

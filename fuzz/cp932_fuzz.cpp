@@ -91,10 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(Cp932::ToUtf8(encoded) == utf8);
         }
         // Widget text: any bytes come back, a duplicate pair at most as its twin, which
-        // shows the same.
+        // shows the same. A NUL ends a text, so a widget's NUL has no byte.
         std::u16string shown(rest.size(), u'\0');
         shown.resize(Cp932::ToDisplayText(rest, shown.data()));
         std::string back;
+        if (rest.find('\0') != std::string_view::npos) {
+            FUZZ_CHECK(!Cp932::FromDisplayText(shown, back));
+            return 0;
+        }
         FUZZ_CHECK(Cp932::FromDisplayText(shown, back));
         FUZZ_CHECK(back.size() == rest.size());
         std::u16string again(back.size(), u'\0');

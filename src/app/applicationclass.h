@@ -3,7 +3,7 @@
 #pragma once
 
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/widgets/wexeapplication.h"
 
 class Form1;
 

@@ -2,7 +2,7 @@
 // the target rows, "クリア" and "設定".
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

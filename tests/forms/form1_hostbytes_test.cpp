@@ -3,7 +3,7 @@
 // characters that would split a rule line.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the confirmation's notes for a rule that matches nothing or is there already.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 
@@ -229,6 +229,13 @@ TEST_F(RegistrationTest, JapaneseTextIsWrittenAsCodePage932AndWhatItCannotHoldIs
     ChooseTarget(1, Kori("box.fld"));
     Type(form1::kText, guitest::Utf8(u8"a\U0001F600"));
     ExpectRefusal(u8"「含まれる文字」に、シフトJISで書けない文字 (U+1F600) があります。\n別の文字に直して下さい。");
+    Press(form1::kDecide);
+    CheckRefusals();
+    // A placeholder of an ASCII byte typed (a line feed in disguise) is no byte either.
+    Press(form1::kClear);
+    ChooseTarget(1, Kori("box.fld"));
+    Type(form1::kText, guitest::Utf8(u8"a\uF70A"));
+    ExpectRefusal(u8"「含まれる文字」に、シフトJISで書けない文字 (U+F70A) があります。\n別の文字に直して下さい。");
     Press(form1::kDecide);
     CheckRefusals();
     EXPECT_EQ(folder.Read("kori/folders.def"), "/^SUBJECT:.*\x89\xEF\x8B\x63\x81\x60/ " + Kori("box.fld") + "\r\n");

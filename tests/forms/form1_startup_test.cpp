@@ -1,7 +1,7 @@
 // The main form as it comes up: its controls, the header list, and finding the INI file.
 #include "formtest.h"
 
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "検索" and "削除": choosing a target's file, and taking a registration back.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

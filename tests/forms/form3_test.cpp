@@ -5,7 +5,7 @@
 
 #include "settings/locatorfile.h"
 #include "toolkit/core/wresourceid.h"
-#include "toolkit/windows/wexeapplication.h"
+#include "toolkit/widgets/wexeapplication.h"
 
 #include <gmock/gmock.h>
 

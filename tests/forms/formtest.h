@@ -9,9 +9,9 @@
 #include "support/tempfolder.h"
 #include "toolkit/text/cp932.h"
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wexeapplication.h"
-#include "toolkit/windows/witemcontrol.h"
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wexeapplication.h"
+#include "toolkit/widgets/witemcontrol.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 #include <gtest/gtest.h>
 

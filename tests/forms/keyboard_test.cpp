@@ -2,7 +2,7 @@
 // mnemonics press their buttons.
 #include "formtest.h"
 
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
 
 namespace {
 

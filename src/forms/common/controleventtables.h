@@ -3,7 +3,7 @@
 #pragma once
 
 #include "toolkit/core/weventgenerator.h"
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
 #include <utility>
 #include <vector>

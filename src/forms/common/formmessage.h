@@ -4,8 +4,8 @@
 
 #include "toolkit/files/hostpath.h"
 #include "toolkit/text/wstring.h"
-#include "toolkit/windows/wmessagebox.h"
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wmessagebox.h"
+#include "toolkit/widgets/wtextbox.h"
 
 #include <cstdint>
 

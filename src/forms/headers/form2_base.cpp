@@ -2,7 +2,7 @@
 #include "forms/headers/form2_base.h"
 
 #include "forms/headers/form2_template.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 // The form's own events; the controls' events are the form's business.
 const WEventTableEntry __Form2_Base::kFormEvents[] = {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "forms/common/controleventtables.h"
-#include "toolkit/windows/wcommandbutton.h"
-#include "toolkit/windows/wdialog.h"
-#include "toolkit/windows/wlabel.h"
-#include "toolkit/windows/wlistbox.h"
-#include "toolkit/windows/wmessagebox.h"
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wcommandbutton.h"
+#include "toolkit/widgets/wdialog.h"
+#include "toolkit/widgets/wlabel.h"
+#include "toolkit/widgets/wlistbox.h"
+#include "toolkit/widgets/wmessagebox.h"
+#include "toolkit/widgets/wtextbox.h"
 
 class __Form2_Base : public WDialog {
 public:

@@ -6,7 +6,7 @@
 #include "settings/locatorfile.h"
 #include "toolkit/files/settingsfolder.h"
 #include "toolkit/text/wfilepath.h"
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "settings/locatorfile.h"
 #include "toolkit/files/processservices.h"
 #include "toolkit/files/settingsfolder.h"
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include <initializer_list>
 

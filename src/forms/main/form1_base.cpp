@@ -2,7 +2,7 @@
 #include "forms/main/form1_base.h"
 
 #include "forms/main/form1_template.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 // The form's own events; the controls' events are the form's business.
 const WEventTableEntry __Form1_Base::kFormEvents[] = {

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "forms/common/controleventtables.h"
-#include "toolkit/windows/wcheckbox.h"
-#include "toolkit/windows/wcombobox.h"
-#include "toolkit/windows/wcommandbutton.h"
-#include "toolkit/windows/wfiledialog.h"
-#include "toolkit/windows/wlabel.h"
-#include "toolkit/windows/wmessagebox.h"
-#include "toolkit/windows/wmodelessdialog.h"
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wcheckbox.h"
+#include "toolkit/widgets/wcombobox.h"
+#include "toolkit/widgets/wcommandbutton.h"
+#include "toolkit/widgets/wfiledialog.h"
+#include "toolkit/widgets/wlabel.h"
+#include "toolkit/widgets/wmessagebox.h"
+#include "toolkit/widgets/wmodelessdialog.h"
+#include "toolkit/widgets/wtextbox.h"
 
 class __Form1_Base : public WModelessDialog {
 public:

@@ -1,7 +1,7 @@
 // Per-object handler lists filled from event tables, and their dispatch.
 #include "toolkit/core/weventgenerator.h"
 
-#include "toolkit/core/weventgeneratorprivate.h"
+#include "toolkit/core/weventgenerator_p.h"
 
 #include <algorithm>
 #include <cstdio>

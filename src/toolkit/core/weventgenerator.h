@@ -28,6 +28,7 @@ public:
 
 private:
     friend struct ToolkitAccess;
+    friend struct EventDispatch;
     struct Connections;
     struct CallRecord;
 

@@ -1,16 +1,16 @@
 // Builds a form's window and controls from its dialog template.
 #include "toolkit/qt/dialogbuilder.h"
 
-#include "toolkit/core/dialogunits.h"
+#include "toolkit/qt/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/qt/checkboxwidget.h"
 #include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 #include "toolkit/qt/widgetsizing.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,10 +147,10 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
             button->installEventFilter(window);
             if (item.style & WStyle::DefaultButton) {
                 button->setDefault(true);
-                d->defaultButton = button;
+                d->state.defaultButton = item.id;
             }
             if (item.style & WStyle::CancelButton) {
-                d->cancelButton = button;
+                d->state.cancelButton = item.id;
             }
         }
         if (item.style & WStyle::AutoSize) {

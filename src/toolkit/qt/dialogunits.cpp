@@ -1,5 +1,5 @@
 // Dialog units of templates to pixels of the form's font.
-#include "toolkit/core/dialogunits.h"
+#include "toolkit/qt/dialogunits.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -1,10 +1,10 @@
 // Placing forms and dialogs: the template's place or the owner's centre, kept on the screen.
 #include "toolkit/qt/formplacement.h"
 
-#include "toolkit/core/dialogunits.h"
+#include "toolkit/qt/dialogunits.h"
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,8 @@
 // Combo boxes and list widgets behind one item view.
 #include "toolkit/qt/itemview.h"
 
+#include "toolkit/qt/qtbridge.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
@@ -20,7 +22,7 @@ public:
     int Selected() const override { return combo_->currentIndex(); }
     void Select(int index) override { combo_->setCurrentIndex(index); }
 
-    void Insert(int index, const QString& text) override
+    void InsertText(int index, const QString& text) override
     {
         KeepingNoSelection([&] {
             auto* model = qobject_cast<QStandardItemModel*>(combo_->model());
@@ -33,7 +35,7 @@ public:
         });
     }
 
-    void InsertAll(int index, const QStringList& texts) override
+    void InsertTexts(int index, const QStringList& texts) override
     {
         KeepingNoSelection([&] { combo_->insertItems(index, texts); });
     }
@@ -47,6 +49,7 @@ public:
         }
     }
 
+    bool Alive() const override { return !combo_.isNull(); }
     void Clear() override { combo_->clear(); }
     QAbstractItemModel* Model() const override { return combo_->model(); }
 
@@ -92,8 +95,8 @@ public:
         }
     }
 
-    void Insert(int index, const QString& text) override { list_->insertItem(index, new QListWidgetItem(text)); }
-    void InsertAll(int index, const QStringList& texts) override { list_->insertItems(index, texts); }
+    void InsertText(int index, const QString& text) override { list_->insertItem(index, new QListWidgetItem(text)); }
+    void InsertTexts(int index, const QStringList& texts) override { list_->insertItems(index, texts); }
 
     void Remove(int index) override
     {
@@ -104,6 +107,7 @@ public:
         }
     }
 
+    bool Alive() const override { return !list_.isNull(); }
     void Clear() override { list_->clear(); }
     QAbstractItemModel* Model() const override { return list_->model(); }
 
@@ -130,6 +134,24 @@ private:
 };
 
 }  // namespace
+
+void ItemView::Insert(int index, std::string_view bytes)
+{
+    InsertText(index, QtBridge::BytesToQString(bytes));
+}
+
+int ItemView::InsertAll(int index, const ItemRecords::Batch& batch, std::size_t count)
+{
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        labels.append(QtBridge::BytesToQString(batch.At(i)));
+    }
+    const int before = Count();
+    InsertTexts(index, labels);
+    // A combo box with a maximum takes only what fits.
+    return Count() - before;
+}
 
 std::unique_ptr<ItemView> ItemView::For(QWidget* widget)
 {

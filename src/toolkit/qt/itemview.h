@@ -1,6 +1,8 @@
 // Inside the toolkit only: the one place that tells a combo box from a list box. The item
-// behaviour above it is written once for both.
+// behaviour above it is written once for every backend (widgets/itemlist.cpp).
 #pragma once
+
+#include "toolkit/widgets/itemlist_p.h"
 
 #include <QStringList>
 
@@ -11,27 +13,19 @@ class QAbstractItemModel;
 class QObject;
 class QWidget;
 
-class ItemView {
+class ItemView : public ItemPort {
 public:
     // The view of a combo box or list widget; nullptr for any other widget.
     static std::unique_ptr<ItemView> For(QWidget* widget);
 
-    virtual ~ItemView() = default;
+    void Insert(int index, std::string_view bytes) override;
+    int InsertAll(int index, const ItemRecords::Batch& batch, std::size_t count) override;
 
-    virtual int Count() const = 0;
-    virtual int Selected() const = 0;
-    // -1 selects nothing.
-    virtual void Select(int index) = 0;
-    virtual void Insert(int index, const QString& text) = 0;
-    virtual void InsertAll(int index, const QStringList& texts) = 0;
-    // Taking out the selected item leaves no selection, not its neighbour.
-    virtual void Remove(int index) = 0;
-    virtual void Clear() = 0;
     virtual QAbstractItemModel* Model() const = 0;
     // Calls raise for selection changes the user makes, never for the program's own.
     virtual void OnUserSelection(QObject* context, std::function<void()> raise) = 0;
 
-    // The row shown at the top, kept across a refill where the view scrolls; -1 for none.
-    virtual int TopRow() const { return -1; }
-    virtual void ScrollToTop(int /*row*/) {}
+protected:
+    virtual void InsertText(int index, const QString& text) = 0;
+    virtual void InsertTexts(int index, const QStringList& texts) = 0;
 };

@@ -1,5 +1,6 @@
 // The running message loops and the pending quit request.
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/messageloops_p.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -45,7 +46,7 @@ int MessageLoops::RunMain()
     LoopState& state = State();
     if (!state.quitPending) {
         if (!QCoreApplication::instance()) {
-            qWarning("WApplication::RunMessageLoop: no application to run");
+            ToolkitWarning("WApplication::RunMessageLoop", "no application to run");
             return -1;
         }
         QEventLoop loop;

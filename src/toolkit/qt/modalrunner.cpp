@@ -1,7 +1,7 @@
 #include "toolkit/qt/modalrunner.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/messageloops_p.h"
 
 #include <QApplication>
 #include <QDialog>

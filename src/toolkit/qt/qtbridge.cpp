@@ -2,7 +2,7 @@
 #include "toolkit/qt/qtbridge.h"
 
 #include "toolkit/text/cp932.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

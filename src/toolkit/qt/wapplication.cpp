@@ -1,7 +1,8 @@
 // The running program on Qt: the message loop, quit requests and the GUI's start.
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
+#include "toolkit/core/toolkitwarning.h"
 
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/messageloops_p.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,7 +40,7 @@ void LoadJapaneseTranslation(QCoreApplication* app)
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     } else {
-        qWarning("WApplication: Qt's Japanese translation (qtbase_ja.qm) is not installed");
+        ToolkitWarning("WApplication", "Qt's Japanese translation (qtbase_ja.qm) is not installed");
         delete translator;
     }
 }
@@ -74,7 +75,7 @@ bool WApplication::InitializeGui(int argc, char** argv)
     }
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) {
-        qWarning("WApplication::InitializeGui: the process runs a non-GUI application object");
+        ToolkitWarning("WApplication::InitializeGui", "the process runs a non-GUI application object");
         return false;
     }
     // Windows come and go (modal forms, message boxes); only Quit ends the program.

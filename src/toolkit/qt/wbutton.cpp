@@ -1,8 +1,8 @@
 // Base of buttons: a press raises ClickEvent.
-#include "toolkit/windows/wbutton.h"
+#include "toolkit/widgets/wbutton.h"
 
 #include "toolkit/qt/controlbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QAbstractButton>
 
@@ -26,7 +26,7 @@ bool WButton::LoadWindow(WWindow* parent, const WResourceID& id)
     QObject::connect(qobject_cast<QAbstractButton*>(d->widget), &QAbstractButton::clicked, bridge, [bridge] {
         if (bridge->control) {
             WEventData data;
-            ToolkitAccess::Dispatch(bridge->control, ClickEvent, bridge->control, &data);
+            EventDispatch::Run(bridge->control, ClickEvent, bridge->control, &data);
         }
     });
     return true;

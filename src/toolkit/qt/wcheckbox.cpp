@@ -1,8 +1,9 @@
 // Check box.
-#include "toolkit/windows/wcheckbox.h"
+#include "toolkit/widgets/wcheckbox.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/qt/checkboxwidget.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 WCheckBox::WCheckBox()
 {
@@ -21,7 +22,7 @@ bool WCheckBox::SetChecked(bool checked)
 {
     auto* box = dynamic_cast<CheckBoxWidget*>(ToolkitAccess::Widget(this));
     if (!box) {
-        qWarning("WCheckBox::SetChecked: the check box has no window");
+        ToolkitWarning("WCheckBox::SetChecked", "the check box has no window");
         return false;
     }
     box->SetCheckedByProgram(checked);

@@ -1,10 +1,12 @@
 // Push button: default and cancel button of its form, pushed look, fitting its caption.
-#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/widgets/wcommandbutton.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/core/toolkitwarning.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 #include "toolkit/qt/widgetsizing.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/windowbackend_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <QPushButton>
 
@@ -14,7 +16,7 @@ QPushButton* ButtonOrWarn(const WCommandButton* button, const char* method)
 {
     auto* widget = qobject_cast<QPushButton*>(ToolkitAccess::Widget(button));
     if (!widget) {
-        qWarning("WCommandButton::%s: the button has no window", method);
+        ToolkitWarning(method, "the button has no window");
     }
     return widget;
 }
@@ -28,49 +30,25 @@ WCommandButton::WCommandButton()
 
 WCommandButton::~WCommandButton() = default;
 
-bool WCommandButton::SetDefault(bool isDefault)
+void WindowBackend::ShowAsDefault(WForm* form, int id, bool isDefault)
 {
-    QPushButton* button = ButtonOrWarn(this, "SetDefault");
-    if (!button) {
-        return false;
+    const FormPrivate* d = ToolkitAccess::Form(form);
+    if (!d) {
+        return;
     }
-    FormPrivate* form = ToolkitAccess::Form(ToolkitAccess::Private(this)->form);
-    if (isDefault) {
-        if (form && form->defaultButton && form->defaultButton != button) {
-            static_cast<QPushButton*>(form->defaultButton.data())->setDefault(false);
+    for (const auto& [item, widget] : d->items) {
+        if (item->id == id) {
+            // Qt's flag only draws the default look.
+            if (auto* button = qobject_cast<QPushButton*>(widget.data())) {
+                button->setDefault(isDefault);
+            }
         }
-        if (form) {
-            form->defaultButton = button;
-        }
-    } else if (form && form->defaultButton == button) {
-        form->defaultButton = nullptr;
     }
-    // Qt's flag only draws the default look: the form routes Enter itself.
-    button->setDefault(isDefault);
-    return true;
-}
-
-bool WCommandButton::SetCancel(bool isCancel)
-{
-    QPushButton* button = ButtonOrWarn(this, "SetCancel");
-    if (!button) {
-        return false;
-    }
-    FormPrivate* form = ToolkitAccess::Form(ToolkitAccess::Private(this)->form);
-    if (!form) {
-        return false;
-    }
-    if (isCancel) {
-        form->cancelButton = button;
-    } else if (form->cancelButton == button) {
-        form->cancelButton = nullptr;
-    }
-    return true;
 }
 
 bool WCommandButton::SetPushed(bool pushed)
 {
-    QPushButton* button = ButtonOrWarn(this, "SetPushed");
+    QPushButton* button = ButtonOrWarn(this, "WCommandButton::SetPushed");
     if (!button) {
         return false;
     }
@@ -82,7 +60,7 @@ bool WCommandButton::SetAutoSize(bool autoSize)
 {
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
-    QPushButton* button = ButtonOrWarn(this, "SetAutoSize");
+    QPushButton* button = ButtonOrWarn(this, "WCommandButton::SetAutoSize");
     if (!button) {
         return false;
     }

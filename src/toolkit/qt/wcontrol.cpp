@@ -1,12 +1,14 @@
 // Child controls: binding to a template control of a form, focus and dropped files.
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/controlbridge.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/witemcontrol_p.h"
+#include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -58,7 +60,7 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         if (watched == d->widget && !FocusStaysWithin(d->widget)) {
             WEventData data;
-            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+            EventDispatch::Run(control, LostFocusEvent, control, &data);
         }
         return false;
     case QEvent::DragEnter:
@@ -98,7 +100,7 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         data.count = static_cast<int>(data.fileNames.size());
         drop->acceptProposedAction();
         WControl* target = control;
-        ToolkitAccess::Dispatch(target, DropFileEvent, target, &data);
+        EventDispatch::Run(target, DropFileEvent, target, &data);
         return true;
     }
     default:
@@ -126,6 +128,9 @@ void ToolkitAccess::ReleaseControl(WControl* control)
         d->bridge->Release();
         d->bridge = nullptr;
     }
+    if (ItemControlPrivate* items = Items(control)) {
+        items->items.port.reset();
+    }
     d->widget = nullptr;
     d->form = nullptr;
     d->item = nullptr;
@@ -148,17 +153,17 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
 {
     WWindowPrivate* d = ToolkitAccess::Private(this);
     if (d->widget) {
-        qWarning("WControl::LoadWindow: the control is bound already");
+        ToolkitWarning("WControl::LoadWindow", "the control is bound already");
         return false;
     }
     auto* form = dynamic_cast<WForm*>(parent);
     FormPrivate* formData = ToolkitAccess::Form(parent);
     if (!form || !formData || !formData->widget) {
-        qWarning("WControl::LoadWindow: the parent is no form with a window");
+        ToolkitWarning("WControl::LoadWindow", "the parent is no form with a window");
         return false;
     }
     if (!id.IsNumber()) {
-        qWarning("WControl::LoadWindow: controls are named by number");
+        ToolkitWarning("WControl::LoadWindow", "controls are named by number");
         return false;
     }
     const WDialogItemTemplate* item = nullptr;
@@ -170,15 +175,15 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
         }
     }
     if (!item) {
-        qWarning("WControl::LoadWindow: the form has no control %d", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "the form has no control %d", id.GetNumber());
         return false;
     }
     if (!(d->acceptedKinds & (1u << static_cast<unsigned>(item->kind)))) {
-        qWarning("WControl::LoadWindow: control %d is of another kind", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "control %d is of another kind", id.GetNumber());
         return false;
     }
     if (ToolkitAccess::ControlOf(form, widget)) {
-        qWarning("WControl::LoadWindow: control %d is bound to another object", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "control %d is bound to another object", id.GetNumber());
         return false;
     }
     d->widget = widget;
@@ -206,7 +211,7 @@ bool WControl::Destroy()
     WWindowPrivate* d = ToolkitAccess::Private(this);
     QWidget* widget = d->widget;
     if (!widget) {
-        qWarning("WControl::Destroy: the control has no window");
+        ToolkitWarning("WControl::Destroy", "the control has no window");
         return false;
     }
     ToolkitAccess::UnbindControl(d->form, widget);

@@ -1,9 +1,10 @@
 // Modal forms: a nested message loop runs until EndDialog or a quit request.
-#include "toolkit/windows/wdialog.h"
+#include "toolkit/widgets/wdialog.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/qt/modalrunner.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -42,7 +43,7 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
     FormPrivate* d = ToolkitAccess::Form(this);
     const ModalRunner runner(parent);
     const std::vector<QPointer<QWidget>> disabled = DisableOtherWindows(d->widget);
-    if (!d->ended) {
+    if (!d->state.ended) {
         d->widget->show();
         d->widget->activateWindow();
         QEventLoop loop;
@@ -57,7 +58,7 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
     }
     if (d->widget) {
         WEventData data;
-        ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+        EventDispatch::Run(this, DestroyEvent, this, &data);
         // The loop has returned: no event of the dialog is on the stack any more.
         ToolkitAccess::ReleaseForm(this, true);
     }
@@ -68,11 +69,11 @@ bool WDialog::EndDialog(int result)
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (!d->widget) {
-        qWarning("WDialog::EndDialog: the dialog has no window");
+        ToolkitWarning("WDialog::EndDialog", "the dialog has no window");
         return false;
     }
-    d->result = result;
-    d->ended = true;
+    d->state.result = result;
+    d->state.ended = true;
     d->widget->hide();
     if (d->loop) {
         d->loop->exit(0);
@@ -80,17 +81,3 @@ bool WDialog::EndDialog(int result)
     return true;
 }
 
-int WDialog::GetResult() const
-{
-    return ToolkitAccess::Form(this)->result;
-}
-
-bool WDialog::Destroy()
-{
-    return EndDialog(0);
-}
-
-bool WDialog::DefaultClose()
-{
-    return EndDialog(0);
-}

@@ -1,7 +1,8 @@
-// An executable program's application object and the runner of its three phases.
-#include "toolkit/windows/wexeapplication.h"
+// An executable program's application object; the runner of its phases: widgets/wexeapplication.cpp.
+#include "toolkit/widgets/wexeapplication.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QCoreApplication>
 
@@ -9,25 +10,8 @@ WExeApplication::WExeApplication() = default;
 
 WExeApplication::~WExeApplication() = default;
 
-int RunApplication(int argc, char** argv, WExeApplication& application)
+bool WindowBackend::KeepsGuiAfterRun()
 {
     // A GUI that was there before (a test program's) is left running afterwards.
-    const bool guiWasRunning = QCoreApplication::instance() != nullptr;
-    if (!WApplication::InitializeGui(argc, argv)) {
-        return 1;
-    }
-    WStartEventData start;
-    ToolkitAccess::Dispatch(&application, StartEvent, &application, &start);
-    if (!start.abort) {
-        WEventData run;
-        if (!ToolkitAccess::Dispatch(&application, RunEvent, &application, &run)) {
-            application.RunMessageLoop();
-        }
-    }
-    WEventData end;
-    ToolkitAccess::Dispatch(&application, EndEvent, &application, &end);
-    if (!guiWasRunning) {
-        WApplication::ShutdownGui();
-    }
-    return start.exitCode;
+    return QCoreApplication::instance() != nullptr;
 }

@@ -1,6 +1,7 @@
 // File-open dialog on Qt's own widget dialog, with paths as code page 932 text.
-#include "toolkit/windows/wfiledialog.h"
-#include "toolkit/windows/wfiledialogsettings.h"
+#include "toolkit/widgets/wfiledialog.h"
+#include "toolkit/core/toolkitwarning.h"
+#include "toolkit/widgets/wfiledialog_p.h"
 
 #include "toolkit/files/hostpath.h"
 #include "toolkit/qt/formplacement.h"
@@ -42,7 +43,7 @@ bool WFileDialog::Prompt()
     settings_->chosen.clear();
     settings_->refused.reset();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qWarning("WFileDialog::Prompt: no windowing application");
+        ToolkitWarning("WFileDialog::Prompt", "no windowing application");
         return false;
     }
     ModalRunner runner(GetParent());

@@ -1,12 +1,14 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -16,9 +18,6 @@
 #include <QShowEvent>
 
 namespace {
-
-constexpr int kOkCommand = 1;
-constexpr int kCancelCommand = 2;
 
 bool IsEnterKey(const QKeyEvent* event)
 {
@@ -37,7 +36,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     // the form routes the key instead, so one press reaches each step once.
     if (form && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
         if (auto* button = qobject_cast<QPushButton*>(watched)) {
-            ToolkitAccess::RouteCommand(form, kOkCommand, button);
+            FormCommands::PressFocused(ToolkitAccess::ControlOf(form, button));
             return true;
         }
     }
@@ -47,10 +46,10 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 void FormWidget::keyPressEvent(QKeyEvent* event)
 {
     if (form && IsEnterKey(event)) {
-        ToolkitAccess::RouteCommand(form, kOkCommand, nullptr);
+        FormCommands::Route(form, FormCommands::kOk);
         event->accept();
     } else if (form && event->key() == Qt::Key_Escape) {
-        ToolkitAccess::RouteCommand(form, kCancelCommand, nullptr);
+        FormCommands::Route(form, FormCommands::kCancel);
         event->accept();
     } else {
         QWidget::keyPressEvent(event);
@@ -98,7 +97,7 @@ bool WForm::Close()
 {
     auto* widget = static_cast<FormWidget*>(ToolkitAccess::Widget(this));
     if (!widget) {
-        qWarning("WForm::Close: the form has no window");
+        ToolkitWarning("WForm::Close", "the form has no window");
         return false;
     }
     // The widget is the context: once it is gone the request is dropped with it.
@@ -106,59 +105,31 @@ bool WForm::Close()
         widget,
         [widget] {
             if (widget->form) {
-                ToolkitAccess::HandleCloseRequest(widget->form);
+                FormCommands::HandleCloseRequest(widget->form);
             }
         },
         Qt::QueuedConnection);
     return true;
 }
 
-bool WForm::DefaultClose()
+FormState* WindowBackend::Form(const WWindow* window)
 {
-    return Destroy();
+    FormPrivate* d = ToolkitAccess::Form(window);
+    return d ? &d->state : nullptr;
 }
 
-void ToolkitAccess::HandleCloseRequest(WForm* form)
+WControl* WindowBackend::BoundControl(WForm* form, int id)
 {
-    WEventData data;
-    if (!Dispatch(form, CloseEvent, form, &data)) {
-        form->DefaultClose();
-    }
-}
-
-bool ToolkitAccess::RouteCommand(WForm* form, int command, QWidget* pressedButton)
-{
-    FormPrivate* d = Form(form);
+    const FormPrivate* d = ToolkitAccess::Form(form);
     if (!d) {
-        return false;
+        return nullptr;
     }
-    CallRecord record;
-    WEventData data;
-    const auto press = [&](QWidget* widget) {
-        if (!widget || !widget->isEnabled()) {
-            return false;
-        }
-        WControl* control = ControlOf(form, widget);
-        return control && Dispatch(control, ClickEvent, control, &data, &record);
-    };
-    if (pressedButton) {
-        return press(pressedButton);
-    }
-    QWidget* first = command == kOkCommand ? d->defaultButton.data() : d->cancelButton.data();
-    if (press(first)) {
-        return true;
-    }
-    QWidget* withId = nullptr;
     for (const auto& [item, widget] : d->items) {
-        if (item->id == command) {
-            withId = widget;
+        if (item->id == id) {
+            return ToolkitAccess::ControlOf(form, widget);
         }
     }
-    if (withId != first && press(withId)) {
-        return true;
-    }
-    // The default processing after this step does nothing: it never closes the form.
-    return Dispatch(form, command == kOkCommand ? OKEvent : CancelEvent, form, &data, &record);
+    return nullptr;
 }
 
 WControl* ToolkitAccess::ControlOf(WForm* form, QWidget* widget)
@@ -194,8 +165,8 @@ void ToolkitAccess::ReleaseForm(WForm* form, bool deleteNow)
         ReleaseControl(control);
     }
     d->items.clear();
-    d->defaultButton = nullptr;
-    d->cancelButton = nullptr;
+    d->state.defaultButton = 0;
+    d->state.cancelButton = 0;
     d->dialogTemplate = nullptr;
     d->loop = nullptr;
     auto* widget = static_cast<FormWidget*>(d->widget.data());
@@ -215,7 +186,7 @@ bool WForm::SetIcon(const WString& name)
 {
     QWidget* widget = ToolkitAccess::Widget(this);
     if (!widget) {
-        qWarning("WForm::SetIcon: the form has no window");
+        ToolkitWarning("WForm::SetIcon", "the form has no window");
         return false;
     }
     const QString iconName = QtBridge::ToQString(name);

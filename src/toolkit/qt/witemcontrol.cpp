@@ -1,14 +1,21 @@
-// Item controls bound to template controls; their operations: toolkit/windows/witemcontrol.cpp.
-#include "toolkit/windows/witemcontrol.h"
+// Item controls bound to template controls; their operations: toolkit/widgets/itemlist.cpp.
+#include "toolkit/widgets/witemcontrol.h"
 
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/witemcontrolprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/witemcontrol_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
 #include <memory>
 
 ItemControlPrivate* ToolkitAccess::Items(const WWindow* window)
 {
     return dynamic_cast<ItemControlPrivate*>(Private(window));
+}
+
+ItemControlState* WindowBackend::Items(const WWindow* window)
+{
+    ItemControlPrivate* d = ToolkitAccess::Items(window);
+    return d ? &d->items : nullptr;
 }
 
 WItemControl::WItemControl(WControlKind kind) : WControl(std::make_unique<ItemControlPrivate>())
@@ -24,7 +31,7 @@ bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
         return false;
     }
     ItemControlPrivate* d = ToolkitAccess::Items(this);
-    d->sorted = d->item->style & WStyle::Sorted;
+    d->items.sorted = d->item->style & WStyle::Sorted;
     ItemList::ConnectSelection(d);
     return true;
 }

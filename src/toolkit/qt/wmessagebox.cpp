@@ -1,5 +1,6 @@
 // Message boxes with Japanese button texts and the platform's answer ids.
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox_p.h"
 
 #include "toolkit/qt/modalrunner.h"
 #include "toolkit/qt/qtbridge.h"
@@ -13,38 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct ButtonSpec {
-    const char8_t* text;
-    int answer;
-};
-
-std::vector<ButtonSpec> ButtonsOf(std::uint32_t set)
-{
-    constexpr ButtonSpec ok{u8"OK", WMessageBox::AnswerOK};
-    constexpr ButtonSpec cancel{u8"キャンセル", WMessageBox::AnswerCancel};
-    constexpr ButtonSpec abort{u8"中止(&A)", WMessageBox::AnswerAbort};
-    constexpr ButtonSpec retry{u8"再試行(&R)", WMessageBox::AnswerRetry};
-    constexpr ButtonSpec ignore{u8"無視(&I)", WMessageBox::AnswerIgnore};
-    constexpr ButtonSpec yes{u8"はい(&Y)", WMessageBox::AnswerYes};
-    constexpr ButtonSpec no{u8"いいえ(&N)", WMessageBox::AnswerNo};
-    switch (set) {
-    case WMessageBox::ButtonsOK:
-        return {ok};
-    case WMessageBox::ButtonsOKCancel:
-        return {ok, cancel};
-    case WMessageBox::ButtonsAbortRetryIgnore:
-        return {abort, retry, ignore};
-    case WMessageBox::ButtonsYesNoCancel:
-        return {yes, no, cancel};
-    case WMessageBox::ButtonsYesNo:
-        return {yes, no};
-    case WMessageBox::ButtonsRetryCancel:
-        return {retry, cancel};
-    default:
-        return {};
-    }
-}
 
 QMessageBox::Icon IconOf(std::uint32_t icon)
 {
@@ -86,44 +55,30 @@ QString ShownText(const WString& message)
 
 }  // namespace
 
-WMessageBox::WMessageBox() = default;
-
-WMessageBox::~WMessageBox() = default;
-
-void WMessageBox::SetButtons(std::uint32_t buttons)
+int MessageBoxBackend::Show(const WMessageBox& message, const std::vector<MessageBoxButtons::Button>& specs)
 {
-    style_ = (style_ & ~0xFu) | (buttons & 0xFu);
-}
-
-void WMessageBox::SetIcon(std::uint32_t icon)
-{
-    style_ = (style_ & ~0xF0u) | (icon & 0xF0u);
-}
-
-int WMessageBox::Show()
-{
-    const std::vector<ButtonSpec> specs = ButtonsOf(style_ & 0xFu);
-    if (specs.empty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return AnswerFailed;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return WMessageBox::AnswerFailed;
     }
-    ModalRunner runner(owner_);
+    const std::uint32_t style = message.GetStyle();
+    ModalRunner runner(message.GetOwner());
     QPointer<QMessageBox> box = new QMessageBox(runner.Owner());
-    box->setWindowTitle(QtBridge::ToQString(caption_));
+    box->setWindowTitle(QtBridge::ToQString(message.GetCaption()));
     box->setTextFormat(Qt::PlainText);
-    box->setText(ShownText(message_));
-    box->setIcon(IconOf(style_ & 0xF0u));
+    box->setText(ShownText(message.GetMessage()));
+    box->setIcon(IconOf(style & 0xF0u));
     box->setWindowModality(Qt::ApplicationModal);
     std::vector<std::pair<QPushButton*, int>> buttons;
     QPushButton* escape = nullptr;
-    for (const ButtonSpec& spec : specs) {
+    for (const MessageBoxButtons::Button& spec : specs) {
         // One role for all keeps the platform's button order.
         QPushButton* button = box->addButton(QtBridge::ToQString(spec.text), QMessageBox::ActionRole);
         buttons.emplace_back(button, spec.answer);
-        if (spec.answer == AnswerCancel || specs.size() == 1) {
+        if (spec.answer == WMessageBox::AnswerCancel || specs.size() == 1) {
             escape = button;
         }
     }
-    const std::size_t defaultIndex = (style_ >> 8) & 0xFu;
+    const std::size_t defaultIndex = (style >> 8) & 0xFu;
     box->setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0].first);
     if (escape) {
         box->setEscapeButton(escape);
@@ -135,7 +90,7 @@ int WMessageBox::Show()
 
     runner.Run(box);
 
-    int answer = AnswerFailed;
+    int answer = WMessageBox::AnswerFailed;
     if (box) {
         const QAbstractButton* clicked = box->clickedButton();
         if (!clicked) {
@@ -148,5 +103,5 @@ int WMessageBox::Show()
         }
         delete box;
     }
-    return answer >= 1 && answer <= 9 ? answer : AnswerFailed;
+    return answer;
 }

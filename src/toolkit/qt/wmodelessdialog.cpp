@@ -1,13 +1,14 @@
 // Forms created from dialog templates that live in the application's message loop.
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wmodelessdialog.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/qt/dialogbuilder.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/qt/wformprivate.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/wform_p.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ bool WModelessDialog::CreateFromTemplate(WWindow* parent, const WResourceID& id,
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (d->widget) {
-        qWarning("WModelessDialog::LoadWindow: the form already has a window");
+        ToolkitWarning("WModelessDialog::LoadWindow", "the form already has a window");
         return false;
     }
     const WDialogTemplate* dialogTemplate = WDialogTemplate::Find(id);
@@ -32,21 +33,21 @@ bool WModelessDialog::CreateFromTemplate(WWindow* parent, const WResourceID& id,
         return false;
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qWarning("WModelessDialog::LoadWindow: no windowing application (WApplication::InitializeGui)");
+        ToolkitWarning("WModelessDialog::LoadWindow", "no windowing application (WApplication::InitializeGui)");
         return false;
     }
     if (!MayCreate()) {
         return false;
     }
-    d->result = 0;
-    d->ended = false;
+    d->state.result = 0;
+    d->state.ended = false;
     d->dialogTemplate = dialogTemplate;
     d->widget = BuildFormWindow(this, d, *dialogTemplate, ToolkitAccess::Widget(parent), modal);
     if (!d->name.IsNull()) {
         SetName(d->name);
     }
     WEventData data;
-    ToolkitAccess::Dispatch(this, CreateEvent, this, &data);
+    EventDispatch::Run(this, CreateEvent, this, &data);
     // A create handler may have destroyed the window again.
     return HasWindow();
 }
@@ -66,7 +67,7 @@ bool WModelessDialog::Destroy()
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (!d->widget) {
-        qWarning("WModelessDialog::Destroy: the form has no window");
+        ToolkitWarning("WModelessDialog::Destroy", "the form has no window");
         return false;
     }
     if (d->dialogTemplate == nullptr) {
@@ -74,7 +75,7 @@ bool WModelessDialog::Destroy()
     }
     d->dialogTemplate = nullptr;
     WEventData data;
-    ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+    EventDispatch::Run(this, DestroyEvent, this, &data);
     // The window may be in one of its own events right now, so it goes when control is
     // back in the message loop; until then it is hidden and has no form.
     ToolkitAccess::ReleaseForm(this, false);

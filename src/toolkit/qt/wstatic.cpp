@@ -1,7 +1,8 @@
 // Static text control.
-#include "toolkit/windows/wstatic.h"
+#include "toolkit/widgets/wstatic.h"
+#include "toolkit/core/toolkitwarning.h"
 
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/widgetsizing.h"
 
 WStatic::WStatic()
@@ -16,7 +17,7 @@ bool WStatic::SetAutoSize(bool autoSize)
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
     if (!d->widget) {
-        qWarning("WStatic::SetAutoSize: the control has no window");
+        ToolkitWarning("WStatic::SetAutoSize", "the control has no window");
         return false;
     }
     if (autoSize) {

@@ -1,9 +1,9 @@
 // Single-line edit field.
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wtextbox.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/qt/controlbridge.h"
-#include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 
 #include <QLineEdit>
 
@@ -24,7 +24,7 @@ bool WTextBox::LoadWindow(WWindow* parent, const WResourceID& id)
     QObject::connect(edit, &QLineEdit::textChanged, bridge, [bridge] {
         if (bridge->control) {
             WEventData data;
-            ToolkitAccess::Dispatch(bridge->control, ChangeEvent, bridge->control, &data);
+            EventDispatch::Run(bridge->control, ChangeEvent, bridge->control, &data);
         }
     });
     return true;
@@ -34,7 +34,7 @@ bool WTextBox::DeleteSelection()
 {
     auto* edit = qobject_cast<QLineEdit*>(ToolkitAccess::Widget(this));
     if (!edit) {
-        qWarning("WTextBox::DeleteSelection: the text box has no window");
+        ToolkitWarning("WTextBox::DeleteSelection", "the text box has no window");
         return false;
     }
     if (edit->hasSelectedText()) {
@@ -43,16 +43,3 @@ bool WTextBox::DeleteSelection()
     return true;
 }
 
-bool WTextBox::FindUnmappable(UnmappableCharacter& bad) const
-{
-    const auto* edit = qobject_cast<const QLineEdit*>(ToolkitAccess::Widget(this));
-    if (!edit) {
-        return false;
-    }
-    const WWindowPrivate* d = ToolkitAccess::Private(this);
-    // Bytes the program set are bytes, whatever they show as.
-    if (!d->setBytes.IsNull() && edit->text() == d->setText) {
-        return false;
-    }
-    return QtBridge::FindUnmappable(edit->text(), bad);
-}

@@ -1,12 +1,13 @@
 // Anything with a window: the operations all windows share, on whatever widget backs them.
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/core/wresourceid.h"
-#include "toolkit/windows/itemlist.h"
+#include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/qt/qtbridge.h"
-#include "toolkit/qt/toolkitaccess.h"
+#include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/widgetsizing.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,7 +22,7 @@ QWidget* WidgetOrWarn(const WWindow* window, const char* method)
 {
     QWidget* widget = ToolkitAccess::Widget(window);
     if (!widget) {
-        qWarning("WWindow::%s: the object has no window", method);
+        ToolkitWarning(method, "the object has no window");
     }
     return widget;
 }
@@ -36,7 +37,7 @@ WWindow::~WWindow() = default;
 
 bool WWindow::Enable(bool enable)
 {
-    QWidget* widget = WidgetOrWarn(this, "Enable");
+    QWidget* widget = WidgetOrWarn(this, "WWindow::Enable");
     if (!widget) {
         return false;
     }
@@ -54,7 +55,7 @@ bool WWindow::IsEnabled() const
 
 bool WWindow::SetFont(const WFont& font)
 {
-    QWidget* widget = WidgetOrWarn(this, "SetFont");
+    QWidget* widget = WidgetOrWarn(this, "WWindow::SetFont");
     if (!widget) {
         return false;
     }
@@ -67,12 +68,12 @@ bool WWindow::SetFont(const WFont& font)
 
 bool WWindow::SetHeight(int height, bool)
 {
-    QWidget* widget = WidgetOrWarn(this, "SetHeight");
+    QWidget* widget = WidgetOrWarn(this, "WWindow::SetHeight");
     if (!widget) {
         return false;
     }
     if (height < 0) {
-        qWarning("WWindow::SetHeight: negative height %d", height);
+        ToolkitWarning("WWindow::SetHeight", "negative height %d", height);
         return false;
     }
     if (qobject_cast<QComboBox*>(widget)) {
@@ -102,15 +103,10 @@ bool WWindow::SetAccessibleName(const WString& name)
     return true;
 }
 
-WString WWindow::GetName() const
-{
-    return d_->name;
-}
-
 namespace {
 
 // The text a widget shows: its title, field, caption or the combo box's current text.
-QString ShownText(const QWidget* widget)
+QString ShownQText(const QWidget* widget)
 {
     if (widget->isWindow()) {
         return widget->windowTitle();
@@ -132,34 +128,25 @@ QString ShownText(const QWidget* widget)
 
 }  // namespace
 
-WString WWindow::GetText() const
+WindowState* WindowBackend::State(const WWindow* window)
 {
-    const QWidget* widget = ToolkitAccess::Widget(this);
-    if (!widget) {
-        return WString("");
-    }
-    const QString text = ShownText(widget);
-    // What the program put there comes back as the bytes it put there: several byte pairs
-    // show as one character, so the shown text alone cannot tell them apart.
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-        const int current = combo->currentIndex();
-        if (current >= 0 && text == combo->itemText(current)) {
-            return ItemList::Text(ToolkitAccess::Items(this), current);
-        }
-    }
-    if (!d_->setBytes.IsNull() && text == d_->setText) {
-        return d_->setBytes;
-    }
-    return QtBridge::FromQString(text);
+    return ToolkitAccess::Private(window);
 }
 
-bool WWindow::SetText(const WString& text)
+bool WindowBackend::HasWindow(const WWindow* window)
 {
-    QWidget* widget = WidgetOrWarn(this, "SetText");
-    if (!widget) {
-        return false;
-    }
-    const QString qtext = QtBridge::ToQString(text);
+    return ToolkitAccess::Widget(window) != nullptr;
+}
+
+std::u16string WindowBackend::ShownText(const WWindow* window)
+{
+    return ShownQText(ToolkitAccess::Widget(window)).toStdU16String();
+}
+
+bool WindowBackend::SetShownText(WWindow* window, const std::u16string& text)
+{
+    QWidget* widget = ToolkitAccess::Widget(window);
+    const QString qtext = QString::fromStdU16String(text);
     if (widget->isWindow()) {
         widget->setWindowTitle(qtext);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -182,17 +169,17 @@ bool WWindow::SetText(const WString& text)
     } else {
         widget->setWindowTitle(qtext);
     }
-    d_->setBytes = text;
-    d_->setText = ShownText(widget);
-    if (d_->autoSize) {
-        FitToCaption(widget);
-    }
     return true;
+}
+
+void WindowBackend::FitToCaption(WWindow* window)
+{
+    ::FitToCaption(ToolkitAccess::Widget(window));
 }
 
 bool WWindow::Show(bool show)
 {
-    QWidget* widget = WidgetOrWarn(this, "Show");
+    QWidget* widget = WidgetOrWarn(this, "WWindow::Show");
     if (!widget) {
         return false;
     }
@@ -213,7 +200,7 @@ bool WWindow::HasWindow() const
 
 bool WWindow::Destroy()
 {
-    QWidget* widget = WidgetOrWarn(this, "Destroy");
+    QWidget* widget = WidgetOrWarn(this, "WWindow::Destroy");
     if (!widget) {
         return false;
     }
@@ -225,6 +212,6 @@ bool WWindow::Destroy()
 
 bool WWindow::LoadWindow(WWindow*, const WResourceID&)
 {
-    qWarning("WWindow::LoadWindow: this kind of window is not made from a template");
+    ToolkitWarning("WWindow::LoadWindow", "this kind of window is not made from a template");
     return false;
 }

@@ -153,9 +153,11 @@ const Tables& TheTables()
     return *tables;
 }
 
+// Only the bytes 0x80-0xFF have placeholders: an ASCII byte is always a character, so a
+// typed or pasted U+F700-U+F77F is a character like any other that has no bytes.
 bool IsPlaceholder(char32_t ch)
 {
-    return ch >= kPlaceholderBase && ch <= kPlaceholderBase + 0xFF;
+    return ch >= kPlaceholderBase + 0x80 && ch <= kPlaceholderBase + 0xFF;
 }
 
 // Next code point of UTF-8 at i, advancing i; U+FFFD for a broken sequence (one byte).
@@ -232,7 +234,8 @@ bool AppendCharacter(std::string& out, char32_t ch, bool placeholders)
         out += static_cast<char>(ch - kPlaceholderBase);
         return true;
     }
-    if (ch > 0xFFFF) {
+    // A NUL would end the text where it stands.
+    if (ch == 0 || ch > 0xFFFF) {
         return false;
     }
     const std::uint16_t code = TheTables().fromUnicode[ch];
@@ -324,7 +327,9 @@ std::size_t Cp932::ToDisplayText(std::string_view cp932, char16_t* out)
             out[n++] = ch;
         } else {
             for (std::size_t k = 0; k < width; ++k) {
-                out[n++] = static_cast<char16_t>(kPlaceholderBase + static_cast<unsigned char>(cp932[i + k]));
+                // The trail byte of a pair without character may be ASCII: it shows as itself.
+                const auto byte = static_cast<unsigned char>(cp932[i + k]);
+                out[n++] = static_cast<char16_t>(byte < 0x80 ? byte : kPlaceholderBase + byte);
             }
         }
         i += width;

@@ -33,11 +33,12 @@ public:
 
     // Text for a widget, where every byte sequence must come back as it went in: a byte
     // that belongs to no character becomes a placeholder (U+F700 + the byte, a private-use
-    // character shown as a box). Writes at most cp932.size() UTF-16 units to out and
+    // character shown as a box). Such bytes are 0x80-0xFF, but for the trail byte of a pair
+    // without character, which may be ASCII and shows as itself. Writes at most cp932.size() UTF-16 units to out and
     // returns how many.
     static std::size_t ToDisplayText(std::string_view cp932, char16_t* out);
-    // The bytes of a widget's text: placeholders become their bytes again, everything else
-    // as FromUtf8 does.
+    // The bytes of a widget's text: placeholders (U+F780-U+F7FF) become their bytes again,
+    // everything else as FromUtf8 does; U+F700-U+F77F and U+0000 have no bytes.
     static bool FromDisplayText(std::u16string_view text, std::string& out, UnmappableCharacter* bad = nullptr);
     // As FromDisplayText, leaving out the characters code page 932 cannot hold.
     static std::string FromDisplayTextLeavingOut(std::u16string_view text);

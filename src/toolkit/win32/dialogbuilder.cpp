@@ -6,8 +6,8 @@
 #include "toolkit/win32/formfont.h"
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wfont.h"
 
 
 #include <algorithm>
@@ -215,8 +215,8 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
     }
     PlaceForm(window, t, owner);
     d->items.clear();
-    d->defaultButton = nullptr;
-    d->cancelButton = nullptr;
+    d->state.defaultButton = 0;
+    d->state.cancelButton = 0;
     for (const WDialogItemTemplate& item : t.items) {
         HWND control = ::GetDlgItem(window, item.id);
         if (!control) {
@@ -226,10 +226,10 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
             FitToCaption(control);
         }
         if (item.kind == WControlKind::PushButton && (item.style & WStyle::DefaultButton)) {
-            d->defaultButton = control;
+            d->state.defaultButton = item.id;
         }
         if (item.kind == WControlKind::PushButton && (item.style & WStyle::CancelButton)) {
-            d->cancelButton = control;
+            d->state.cancelButton = item.id;
         }
         d->items.emplace_back(&item, control);
     }

@@ -1,7 +1,7 @@
 // Inside the toolkit only: the fonts of forms and controls on Windows.
 #pragma once
 
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
 #include "toolkit/win32/win32api.h"
 

@@ -2,11 +2,11 @@
 // Enter and Escape from the dialog manager are routed, the close box asks the form.
 #include "toolkit/win32/formwindow.h"
 
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/witemcontrolprivate.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/witemcontrol_p.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/wform.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         form->Close();
         return TRUE;
     case kCloseRequest:
-        ToolkitAccess::HandleCloseRequest(form);
+        FormCommands::HandleCloseRequest(form);
         return TRUE;
     default:
         return FALSE;
@@ -99,11 +99,11 @@ void FormWindow::OnEnterOrEscape(WForm* form, int command)
 {
     // Enter on a focused push button presses that button only.
     HWND focus = ::GetFocus();
-    if (command == kOkCommand && focus && IsPushButton(focus) && ToolkitAccess::ControlOf(form, focus)) {
-        ToolkitAccess::RouteCommand(form, command, focus);
+    if (command == FormCommands::kOk && focus && IsPushButton(focus) && ToolkitAccess::ControlOf(form, focus)) {
+        FormCommands::PressFocused(ToolkitAccess::ControlOf(form, focus));
         return;
     }
-    ToolkitAccess::RouteCommand(form, command, nullptr);
+    FormCommands::Route(form, command);
 }
 
 void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
@@ -118,16 +118,16 @@ void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
     case WControlKind::PushButton:
     case WControlKind::CheckBox:
         if (code == BN_CLICKED) {
-            ToolkitAccess::Dispatch(control, ClickEvent, control, &data);
+            EventDispatch::Run(control, ClickEvent, control, &data);
         } else if (code == BN_KILLFOCUS) {
-            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+            EventDispatch::Run(control, LostFocusEvent, control, &data);
         }
         break;
     case WControlKind::TextBox:
         if (code == EN_CHANGE) {
-            ToolkitAccess::Dispatch(control, ChangeEvent, control, &data);
+            EventDispatch::Run(control, ChangeEvent, control, &data);
         } else if (code == EN_KILLFOCUS) {
-            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+            EventDispatch::Run(control, LostFocusEvent, control, &data);
         }
         break;
     case WControlKind::ComboBox:
@@ -135,11 +135,11 @@ void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
         const bool combo = item->kind == WControlKind::ComboBox;
         if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE)) {
             ItemControlPrivate* items = ToolkitAccess::Items(control);
-            if (items && items->programChanges == 0) {
-                ToolkitAccess::Dispatch(control, SelectEvent, control, &data);
+            if (items && items->items.programChanges == 0) {
+                EventDispatch::Run(control, SelectEvent, control, &data);
             }
         } else if (code == (combo ? CBN_KILLFOCUS : LBN_KILLFOCUS)) {
-            ToolkitAccess::Dispatch(control, LostFocusEvent, control, &data);
+            EventDispatch::Run(control, LostFocusEvent, control, &data);
         }
         break;
     }

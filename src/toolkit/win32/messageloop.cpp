@@ -2,6 +2,7 @@
 // message: the system's modal loops end on it and post it again, so it reaches every loop
 // from the innermost out.
 #include "toolkit/win32/messageloop.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/win32/formwindow.h"
 
@@ -84,7 +85,7 @@ bool MessageLoop::Pump()
         return false;
     }
     if (got < 0) {
-        std::fputs("MessageLoop: GetMessage failed\n", stderr);
+        ToolkitWarning("MessageLoop", "GetMessage failed");
         return true;
     }
     // Enter, Escape and Tab in a form are the dialog manager's.

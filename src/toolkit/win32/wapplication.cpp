@@ -1,5 +1,5 @@
 // The running program on Windows: the message loop, quit requests and the GUI's start.
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include "toolkit/win32/messageloop.h"
 

@@ -1,8 +1,8 @@
 // Base of buttons: a press raises ClickEvent (the form's window procedure raises it on the
 // button's click notification).
-#include "toolkit/windows/wbutton.h"
+#include "toolkit/widgets/wbutton.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 WButton::WButton()
 {

@@ -1,7 +1,8 @@
 // Check box.
-#include "toolkit/windows/wcheckbox.h"
+#include "toolkit/widgets/wcheckbox.h"
+#include "toolkit/core/toolkitwarning.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 #include <cstdio>
 
@@ -22,7 +23,7 @@ bool WCheckBox::SetChecked(bool checked)
 {
     HWND box = ToolkitAccess::Handle(this);
     if (!box) {
-        std::fputs("WCheckBox::SetChecked: the check box has no window\n", stderr);
+        ToolkitWarning("WCheckBox::SetChecked", "the check box has no window");
         return false;
     }
     // The program's own change: the box sends no click for it.

@@ -1,12 +1,13 @@
 // Push button: default and cancel button of its form, pushed look, fitting its caption.
-#include "toolkit/windows/wcommandbutton.h"
+#include "toolkit/widgets/wcommandbutton.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/win32/controlsizing.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
+#include "toolkit/widgets/wform.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -14,15 +15,9 @@ HWND ButtonOrWarn(const WCommandButton* button, const char* method)
 {
     HWND window = ToolkitAccess::Handle(button);
     if (!window) {
-        std::fprintf(stderr, "WCommandButton::%s: the button has no window\n", method);
+        ToolkitWarning(method, "the button has no window");
     }
     return window;
-}
-
-// The default look only: the form routes Enter itself.
-void ShowAsDefault(HWND button, bool isDefault)
-{
-    ::SendMessageW(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 }  // namespace
@@ -34,48 +29,22 @@ WCommandButton::WCommandButton()
 
 WCommandButton::~WCommandButton() = default;
 
-bool WCommandButton::SetDefault(bool isDefault)
+void WindowBackend::ShowAsDefault(WForm* form, int id, bool isDefault)
 {
-    HWND button = ButtonOrWarn(this, "SetDefault");
-    if (!button) {
-        return false;
+    const FormPrivate* d = ToolkitAccess::Form(form);
+    if (!d) {
+        return;
     }
-    FormPrivate* form = ToolkitAccess::Form(ToolkitAccess::Private(this)->form);
-    if (isDefault) {
-        if (form && form->defaultButton && form->defaultButton != button) {
-            ShowAsDefault(form->defaultButton, false);
+    for (const auto& [item, window] : d->items) {
+        if (item->id == id) {
+            ::SendMessageW(window, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
         }
-        if (form) {
-            form->defaultButton = button;
-        }
-    } else if (form && form->defaultButton == button) {
-        form->defaultButton = nullptr;
     }
-    ShowAsDefault(button, isDefault);
-    return true;
-}
-
-bool WCommandButton::SetCancel(bool isCancel)
-{
-    HWND button = ButtonOrWarn(this, "SetCancel");
-    if (!button) {
-        return false;
-    }
-    FormPrivate* form = ToolkitAccess::Form(ToolkitAccess::Private(this)->form);
-    if (!form) {
-        return false;
-    }
-    if (isCancel) {
-        form->cancelButton = button;
-    } else if (form->cancelButton == button) {
-        form->cancelButton = nullptr;
-    }
-    return true;
 }
 
 bool WCommandButton::SetPushed(bool pushed)
 {
-    HWND button = ButtonOrWarn(this, "SetPushed");
+    HWND button = ButtonOrWarn(this, "WCommandButton::SetPushed");
     if (!button) {
         return false;
     }
@@ -87,7 +56,7 @@ bool WCommandButton::SetAutoSize(bool autoSize)
 {
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
-    HWND button = ButtonOrWarn(this, "SetAutoSize");
+    HWND button = ButtonOrWarn(this, "WCommandButton::SetAutoSize");
     if (!button) {
         return false;
     }

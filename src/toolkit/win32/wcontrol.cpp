@@ -1,13 +1,15 @@
 // Child controls: binding to a template control of a form, and dropped files.
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/win32/systemfunction.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widetext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/witemcontrol_p.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wform.h"
 
 #include <cstdio>
 #include <string>
@@ -75,7 +77,7 @@ LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         ReadDrop(drop, data);
         FinishDrop(drop);
         if (control) {
-            ToolkitAccess::Dispatch(control, DropFileEvent, control, &data);
+            EventDispatch::Run(control, DropFileEvent, control, &data);
         }
         return 0;
     }
@@ -99,6 +101,9 @@ void ToolkitAccess::ReleaseControl(WControl* control)
         ::SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::RemovePropW(d->hwnd, kDropNext)));
         ::RemovePropW(d->hwnd, kDropOwner);
     }
+    if (ItemControlPrivate* items = Items(control)) {
+        items->items.port.reset();
+    }
     d->hwnd = nullptr;
     d->form = nullptr;
     d->item = nullptr;
@@ -121,17 +126,17 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
 {
     WWindowPrivate* d = ToolkitAccess::Private(this);
     if (d->hwnd) {
-        std::fputs("WControl::LoadWindow: the control is bound already\n", stderr);
+        ToolkitWarning("WControl::LoadWindow", "the control is bound already");
         return false;
     }
     auto* form = dynamic_cast<WForm*>(parent);
     FormPrivate* formData = ToolkitAccess::Form(parent);
     if (!form || !formData || !formData->hwnd) {
-        std::fputs("WControl::LoadWindow: the parent is no form with a window\n", stderr);
+        ToolkitWarning("WControl::LoadWindow", "the parent is no form with a window");
         return false;
     }
     if (!id.IsNumber()) {
-        std::fputs("WControl::LoadWindow: controls are named by number\n", stderr);
+        ToolkitWarning("WControl::LoadWindow", "controls are named by number");
         return false;
     }
     const WDialogItemTemplate* item = nullptr;
@@ -143,15 +148,15 @@ bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
         }
     }
     if (!item) {
-        std::fprintf(stderr, "WControl::LoadWindow: the form has no control %d\n", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "the form has no control %d", id.GetNumber());
         return false;
     }
     if (!(d->acceptedKinds & (1u << static_cast<unsigned>(item->kind)))) {
-        std::fprintf(stderr, "WControl::LoadWindow: control %d is of another kind\n", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "control %d is of another kind", id.GetNumber());
         return false;
     }
     if (ToolkitAccess::ControlOf(form, window)) {
-        std::fprintf(stderr, "WControl::LoadWindow: control %d is bound to another object\n", id.GetNumber());
+        ToolkitWarning("WControl::LoadWindow", "control %d is bound to another object", id.GetNumber());
         return false;
     }
     d->hwnd = window;
@@ -175,7 +180,7 @@ bool WControl::Destroy()
     WWindowPrivate* d = ToolkitAccess::Private(this);
     HWND window = d->hwnd;
     if (!window) {
-        std::fputs("WControl::Destroy: the control has no window\n", stderr);
+        ToolkitWarning("WControl::Destroy", "the control has no window");
         return false;
     }
     ToolkitAccess::UnbindControl(d->form, window);

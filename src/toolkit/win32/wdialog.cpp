@@ -1,9 +1,10 @@
 // Modal forms: a nested message loop runs until EndDialog or a quit request.
-#include "toolkit/windows/wdialog.h"
+#include "toolkit/widgets/wdialog.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/win32/messageloop.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
 
 #include <cstdio>
 #include <vector>
@@ -42,11 +43,11 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
     // The thread's other top-level windows; child windows follow theirs.
     OtherWindows others{d->hwnd, {}};
     ::EnumThreadWindows(::GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(&others));
-    if (!d->ended) {
+    if (!d->state.ended) {
         ::ShowWindow(d->hwnd, SW_SHOW);
         ::SetForegroundWindow(d->hwnd);
         d->running = true;
-        MessageLoop::RunModal(d->ended);
+        MessageLoop::RunModal(d->state.ended);
         d->running = false;
     }
     // Enabled again before the dialog goes, so that activation returns to them.
@@ -57,7 +58,7 @@ bool WDialog::LoadWindow(WWindow* parent, const WResourceID& id)
     }
     if (d->hwnd) {
         WEventData data;
-        ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+        EventDispatch::Run(this, DestroyEvent, this, &data);
         ToolkitAccess::ReleaseForm(this);
     }
     if (active && ::IsWindow(active)) {
@@ -73,28 +74,14 @@ bool WDialog::EndDialog(int result)
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (!d->hwnd) {
-        std::fputs("WDialog::EndDialog: the dialog has no window\n", stderr);
+        ToolkitWarning("WDialog::EndDialog", "the dialog has no window");
         return false;
     }
-    d->result = result;
-    d->ended = true;
+    d->state.result = result;
+    d->state.ended = true;
     ::ShowWindow(d->hwnd, SW_HIDE);
     // Wakes the modal loop should it be waiting for a message.
     ::PostMessageW(d->hwnd, WM_NULL, 0, 0);
     return true;
 }
 
-int WDialog::GetResult() const
-{
-    return ToolkitAccess::Form(this)->result;
-}
-
-bool WDialog::Destroy()
-{
-    return EndDialog(0);
-}
-
-bool WDialog::DefaultClose()
-{
-    return EndDialog(0);
-}

@@ -1,26 +1,14 @@
-// An executable program's application object and the runner of its three phases.
-#include "toolkit/windows/wexeapplication.h"
+// An executable program's application object; the runner of its phases: widgets/wexeapplication.cpp.
+#include "toolkit/widgets/wexeapplication.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 WExeApplication::WExeApplication() = default;
 
 WExeApplication::~WExeApplication() = default;
 
-int RunApplication(int argc, char** argv, WExeApplication& application)
+bool WindowBackend::KeepsGuiAfterRun()
 {
-    if (!WApplication::InitializeGui(argc, argv)) {
-        return 1;
-    }
-    WStartEventData start;
-    ToolkitAccess::Dispatch(&application, StartEvent, &application, &start);
-    if (!start.abort) {
-        WEventData run;
-        if (!ToolkitAccess::Dispatch(&application, RunEvent, &application, &run)) {
-            application.RunMessageLoop();
-        }
-    }
-    WEventData end;
-    ToolkitAccess::Dispatch(&application, EndEvent, &application, &end);
-    return start.exitCode;
+    return true;
 }

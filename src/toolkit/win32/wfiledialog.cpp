@@ -1,12 +1,12 @@
 // File-open dialog on the system's own, with paths as code page 932 text. The toolkit's
 // hook names the accept button.
-#include "toolkit/windows/wfiledialog.h"
-#include "toolkit/windows/wfiledialogsettings.h"
+#include "toolkit/widgets/wfiledialog.h"
+#include "toolkit/widgets/wfiledialog_p.h"
 
 #include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/win32/systemfunction.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/widgettext.h"
 

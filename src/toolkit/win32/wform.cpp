@@ -1,19 +1,15 @@
 // Top-level windows: close requests, Enter and Escape routing, and the form's bound controls.
-#include "toolkit/windows/wform.h"
+#include "toolkit/widgets/wform.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/win32/formwindow.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
 #include <cstdio>
-
-namespace {
-
-constexpr int kOkCommand = 1;
-
-}  // namespace
 
 FormPrivate* ToolkitAccess::Form(const WWindow* window)
 {
@@ -35,59 +31,31 @@ bool WForm::Close()
 {
     HWND window = ToolkitAccess::Handle(this);
     if (!window) {
-        std::fputs("WForm::Close: the form has no window\n", stderr);
+        ToolkitWarning("WForm::Close", "the form has no window");
         return false;
     }
     // Posted to the window: once it is gone the request goes with it.
     return ::PostMessageW(window, FormWindow::kCloseRequest, 0, 0) != 0;
 }
 
-bool WForm::DefaultClose()
+FormState* WindowBackend::Form(const WWindow* window)
 {
-    return Destroy();
+    FormPrivate* d = ToolkitAccess::Form(window);
+    return d ? &d->state : nullptr;
 }
 
-void ToolkitAccess::HandleCloseRequest(WForm* form)
+WControl* WindowBackend::BoundControl(WForm* form, int id)
 {
-    WEventData data;
-    if (!Dispatch(form, CloseEvent, form, &data)) {
-        form->DefaultClose();
-    }
-}
-
-bool ToolkitAccess::RouteCommand(WForm* form, int command, HWND pressedButton)
-{
-    FormPrivate* d = Form(form);
+    const FormPrivate* d = ToolkitAccess::Form(form);
     if (!d) {
-        return false;
+        return nullptr;
     }
-    CallRecord record;
-    WEventData data;
-    const auto press = [&](HWND window) {
-        if (!window || !::IsWindowEnabled(window)) {
-            return false;
-        }
-        WControl* control = ControlOf(form, window);
-        return control && Dispatch(control, ClickEvent, control, &data, &record);
-    };
-    if (pressedButton) {
-        return press(pressedButton);
-    }
-    HWND first = command == kOkCommand ? d->defaultButton : d->cancelButton;
-    if (press(first)) {
-        return true;
-    }
-    HWND withId = nullptr;
     for (const auto& [item, window] : d->items) {
-        if (item->id == command) {
-            withId = window;
+        if (item->id == id) {
+            return ToolkitAccess::ControlOf(form, window);
         }
     }
-    if (withId != first && press(withId)) {
-        return true;
-    }
-    // The default processing after this step does nothing: it never closes the form.
-    return Dispatch(form, command == kOkCommand ? OKEvent : CancelEvent, form, &data, &record);
+    return nullptr;
 }
 
 WControl* ToolkitAccess::ControlOf(WForm* form, HWND window)
@@ -123,8 +91,8 @@ void ToolkitAccess::ReleaseForm(WForm* form)
         ReleaseControl(control);
     }
     d->items.clear();
-    d->defaultButton = nullptr;
-    d->cancelButton = nullptr;
+    d->state.defaultButton = 0;
+    d->state.cancelButton = 0;
     d->dialogTemplate = nullptr;
     HWND window = d->hwnd;
     d->hwnd = nullptr;
@@ -144,7 +112,7 @@ bool WForm::SetIcon(const WString& name)
 {
     HWND window = ToolkitAccess::Handle(this);
     if (!window) {
-        std::fputs("WForm::SetIcon: the form has no window\n", stderr);
+        ToolkitWarning("WForm::SetIcon", "the form has no window");
         return false;
     }
     const std::wstring resource = WidgetText::ToWide(name);

@@ -1,14 +1,21 @@
-// Item controls bound to template controls; their operations: toolkit/windows/witemcontrol.cpp.
-#include "toolkit/windows/witemcontrol.h"
+// Item controls bound to template controls; their operations: toolkit/widgets/itemlist.cpp.
+#include "toolkit/widgets/witemcontrol.h"
 
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/witemcontrolprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/witemcontrol_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
 
 #include <memory>
 
 ItemControlPrivate* ToolkitAccess::Items(const WWindow* window)
 {
     return dynamic_cast<ItemControlPrivate*>(Private(window));
+}
+
+ItemControlState* WindowBackend::Items(const WWindow* window)
+{
+    ItemControlPrivate* d = ToolkitAccess::Items(window);
+    return d ? &d->items : nullptr;
 }
 
 WItemControl::WItemControl(WControlKind kind) : WControl(std::make_unique<ItemControlPrivate>())
@@ -24,9 +31,8 @@ bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
         return false;
     }
     ItemControlPrivate* d = ToolkitAccess::Items(this);
-    d->sorted = d->item->style & WStyle::Sorted;
-    d->records.Clear();
-    // The template's control starts empty; items come only from the program.
-    ::SendMessageW(d->hwnd, d->item->kind == WControlKind::ComboBox ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+    d->items.sorted = d->item->style & WStyle::Sorted;
+    d->items.records.Clear();
+    d->items.port = ItemList::PortOf(d->hwnd, d->item->kind);
     return true;
 }

@@ -1,8 +1,9 @@
 // Message boxes: the system's box with the style word as it is, Japanese button texts
 // whatever the system's language, and the system's answer ids.
-#include "toolkit/windows/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox.h"
+#include "toolkit/widgets/wmessagebox_p.h"
 
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
 
 #include "toolkit/win32/win32api.h"
@@ -16,16 +17,9 @@ LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE) {
         auto box = reinterpret_cast<HWND>(wParam);
-        constexpr struct {
-            int id;
-            const char8_t* text;
-        } kButtons[] = {
-            {IDOK, u8"OK"},           {IDCANCEL, u8"キャンセル"}, {IDABORT, u8"中止(&A)"}, {IDRETRY, u8"再試行(&R)"},
-            {IDIGNORE, u8"無視(&I)"}, {IDYES, u8"はい(&Y)"},      {IDNO, u8"いいえ(&N)"},
-        };
-        for (const auto& button : kButtons) {
-            if (HWND item = ::GetDlgItem(box, button.id)) {
-                ::SetWindowTextW(item, WidgetText::ToWide(button.text).c_str());
+        for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
+            if (HWND item = ::GetDlgItem(box, id)) {
+                ::SetWindowTextW(item, WidgetText::ToWide(MessageBoxButtons::TextOf(id)).c_str());
             }
         }
         ::UnhookWindowsHookEx(boxHook);
@@ -37,26 +31,9 @@ LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-WMessageBox::WMessageBox() = default;
-
-WMessageBox::~WMessageBox() = default;
-
-void WMessageBox::SetButtons(std::uint32_t buttons)
+int MessageBoxBackend::Show(const WMessageBox& box, const std::vector<MessageBoxButtons::Button>&)
 {
-    style_ = (style_ & ~0xFu) | (buttons & 0xFu);
-}
-
-void WMessageBox::SetIcon(std::uint32_t icon)
-{
-    style_ = (style_ & ~0xF0u) | (icon & 0xF0u);
-}
-
-int WMessageBox::Show()
-{
-    if ((style_ & 0xFu) > ButtonsRetryCancel) {
-        return AnswerFailed;
-    }
-    HWND owner = ToolkitAccess::Handle(owner_);
+    HWND owner = ToolkitAccess::Handle(box.GetOwner());
     owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
     if (owner && (!::IsWindowVisible(owner) || !::IsWindowEnabled(owner))) {
         owner = nullptr;
@@ -64,13 +41,13 @@ int WMessageBox::Show()
     HWND active = ::GetActiveWindow();
     HWND focus = ::GetFocus();
     // Lines end in CR LF or a lone CR or LF as they come; the box breaks at each.
-    const std::wstring text = WidgetText::ToWide(message_);
-    const std::wstring caption = WidgetText::ToWide(caption_);
+    const std::wstring text = WidgetText::ToWide(box.GetMessage());
+    const std::wstring caption = WidgetText::ToWide(box.GetCaption());
     if (boxHook) {
         ::UnhookWindowsHookEx(boxHook);
     }
     boxHook = ::SetWindowsHookExW(WH_CBT, NameButtons, nullptr, ::GetCurrentThreadId());
-    const int answer = ::MessageBoxW(owner, text.c_str(), caption.c_str(), style_);
+    const int answer = ::MessageBoxW(owner, text.c_str(), caption.c_str(), box.GetStyle());
     if (boxHook) {
         ::UnhookWindowsHookEx(boxHook);
         boxHook = nullptr;
@@ -81,5 +58,5 @@ int WMessageBox::Show()
     if (focus && ::IsWindow(focus)) {
         ::SetFocus(focus);
     }
-    return answer >= 1 && answer <= 9 ? answer : AnswerFailed;
+    return answer;
 }

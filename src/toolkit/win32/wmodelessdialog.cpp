@@ -1,11 +1,12 @@
 // Forms created from dialog templates that live in the application's message loop.
-#include "toolkit/windows/wmodelessdialog.h"
+#include "toolkit/widgets/wmodelessdialog.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/core/wdialogtemplate.h"
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/win32/dialogbuilder.h"
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/wformprivate.h"
+#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/wform_p.h"
 
 #include <cstdio>
 
@@ -19,7 +20,7 @@ bool WModelessDialog::CreateFromTemplate(WWindow* parent, const WResourceID& id,
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (d->hwnd) {
-        std::fputs("WModelessDialog::LoadWindow: the form already has a window\n", stderr);
+        ToolkitWarning("WModelessDialog::LoadWindow", "the form already has a window");
         return false;
     }
     const WDialogTemplate* dialogTemplate = WDialogTemplate::Find(id);
@@ -30,20 +31,20 @@ bool WModelessDialog::CreateFromTemplate(WWindow* parent, const WResourceID& id,
     if (!MayCreate()) {
         return false;
     }
-    d->result = 0;
-    d->ended = false;
+    d->state.result = 0;
+    d->state.ended = false;
     d->dialogTemplate = dialogTemplate;
     // The owner is the parent's top-level window; the modal run disables the others itself.
     HWND owner = ToolkitAccess::Handle(parent);
     owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
     d->hwnd = DialogBuilder::CreateFormWindow(this, d, *dialogTemplate, owner);
     if (!d->hwnd) {
-        std::fprintf(stderr, "WModelessDialog::LoadWindow: the system refused the window (%lu)\n", ::GetLastError());
+        ToolkitWarning("WModelessDialog::LoadWindow", "the system refused the window (%lu)", ::GetLastError());
         d->dialogTemplate = nullptr;
         return false;
     }
     WEventData data;
-    ToolkitAccess::Dispatch(this, CreateEvent, this, &data);
+    EventDispatch::Run(this, CreateEvent, this, &data);
     // A create handler may have destroyed the window again.
     return HasWindow();
 }
@@ -63,7 +64,7 @@ bool WModelessDialog::Destroy()
 {
     FormPrivate* d = ToolkitAccess::Form(this);
     if (!d->hwnd) {
-        std::fputs("WModelessDialog::Destroy: the form has no window\n", stderr);
+        ToolkitWarning("WModelessDialog::Destroy", "the form has no window");
         return false;
     }
     if (d->dialogTemplate == nullptr) {
@@ -71,7 +72,7 @@ bool WModelessDialog::Destroy()
     }
     d->dialogTemplate = nullptr;
     WEventData data;
-    ToolkitAccess::Dispatch(this, DestroyEvent, this, &data);
+    EventDispatch::Run(this, DestroyEvent, this, &data);
     ToolkitAccess::ReleaseForm(this);
     return true;
 }

@@ -1,8 +1,9 @@
 // Static text control.
-#include "toolkit/windows/wstatic.h"
+#include "toolkit/widgets/wstatic.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/win32/controlsizing.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 #include <cstdio>
 
@@ -18,7 +19,7 @@ bool WStatic::SetAutoSize(bool autoSize)
     WWindowPrivate* d = ToolkitAccess::Private(this);
     d->autoSize = autoSize;
     if (!d->hwnd) {
-        std::fputs("WStatic::SetAutoSize: the control has no window\n", stderr);
+        ToolkitWarning("WStatic::SetAutoSize", "the control has no window");
         return false;
     }
     if (autoSize) {

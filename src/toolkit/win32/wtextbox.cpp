@@ -1,9 +1,9 @@
 // Single-line edit field. Its change notification (sent for typing and for the program's
 // own SetText alike) raises ChangeEvent in the form's window procedure.
-#include "toolkit/windows/wtextbox.h"
+#include "toolkit/widgets/wtextbox.h"
+#include "toolkit/core/toolkitwarning.h"
 
-#include "toolkit/win32/toolkitaccess.h"
-#include "toolkit/win32/widgettext.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 
 #include <cstdio>
 
@@ -23,7 +23,7 @@ bool WTextBox::DeleteSelection()
 {
     HWND edit = ToolkitAccess::Handle(this);
     if (!edit) {
-        std::fputs("WTextBox::DeleteSelection: the text box has no window\n", stderr);
+        ToolkitWarning("WTextBox::DeleteSelection", "the text box has no window");
         return false;
     }
     DWORD start = 0;
@@ -35,17 +35,3 @@ bool WTextBox::DeleteSelection()
     return true;
 }
 
-bool WTextBox::FindUnmappable(UnmappableCharacter& bad) const
-{
-    HWND edit = ToolkitAccess::Handle(this);
-    if (!edit) {
-        return false;
-    }
-    const WWindowPrivate* d = ToolkitAccess::Private(this);
-    const std::wstring text = WidgetText::WindowText(edit);
-    // Bytes the program set are bytes, whatever they show as.
-    if (!d->setBytes.IsNull() && text == d->setText) {
-        return false;
-    }
-    return WidgetText::FindUnmappable(text, bad);
-}

@@ -1,17 +1,16 @@
 // Anything with a window: the operations all windows share, on whatever window backs them.
-#include "toolkit/windows/wwindow.h"
+#include "toolkit/widgets/wwindow.h"
+#include "toolkit/core/toolkitwarning.h"
 
 #include "toolkit/core/wresourceid.h"
 #include "toolkit/win32/accessiblename.h"
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
-#include "toolkit/windows/itemlist.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/widgets/windowbackend_p.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widgettext.h"
-#include "toolkit/win32/witemcontrolprivate.h"
-#include "toolkit/windows/wfont.h"
+#include "toolkit/widgets/wfont.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -19,7 +18,7 @@ HWND HandleOrWarn(const WWindow* window, const char* method)
 {
     HWND handle = ToolkitAccess::Handle(window);
     if (!handle) {
-        std::fprintf(stderr, "WWindow::%s: the object has no window\n", method);
+        ToolkitWarning(method, "the object has no window");
     }
     return handle;
 }
@@ -45,7 +44,7 @@ WWindow::~WWindow() = default;
 
 bool WWindow::Enable(bool enable)
 {
-    HWND handle = HandleOrWarn(this, "Enable");
+    HWND handle = HandleOrWarn(this, "WWindow::Enable");
     if (!handle) {
         return false;
     }
@@ -69,7 +68,7 @@ bool WWindow::IsEnabled() const
 
 bool WWindow::SetFont(const WFont& font)
 {
-    HWND handle = HandleOrWarn(this, "SetFont");
+    HWND handle = HandleOrWarn(this, "WWindow::SetFont");
     if (!handle) {
         return false;
     }
@@ -87,12 +86,12 @@ bool WWindow::SetFont(const WFont& font)
 
 bool WWindow::SetHeight(int height, bool repaint)
 {
-    HWND handle = HandleOrWarn(this, "SetHeight");
+    HWND handle = HandleOrWarn(this, "WWindow::SetHeight");
     if (!handle) {
         return false;
     }
     if (height < 0) {
-        std::fprintf(stderr, "WWindow::SetHeight: negative height %d\n", height);
+        ToolkitWarning("WWindow::SetHeight", "negative height %d", height);
         return false;
     }
     // A combo box's window height is its field and its drop-down list together.
@@ -121,65 +120,40 @@ bool WWindow::SetAccessibleName(const WString& name)
     return true;
 }
 
-WString WWindow::GetName() const
+WindowState* WindowBackend::State(const WWindow* window)
 {
-    return d_->name;
+    return ToolkitAccess::Private(window);
 }
 
-WString WWindow::GetText() const
+bool WindowBackend::HasWindow(const WWindow* window)
 {
-    HWND handle = ToolkitAccess::Handle(this);
-    if (!handle) {
-        return WString("");
-    }
-    const std::wstring text = WidgetText::WindowText(handle);
-    // What the program put there comes back as the bytes it put there: several byte pairs
-    // show as one character, so the shown text alone cannot tell them apart.
-    if (ItemControlPrivate* items = ToolkitAccess::Items(this); items && d_->item &&
-                                                                 d_->item->kind == WControlKind::ComboBox) {
-        const int current = ItemList::Selected(items);
-        if (current >= 0 && text == WidgetText::ToWide(ItemList::Text(items, current))) {
-            return ItemList::Text(items, current);
-        }
-    }
-    if (!d_->setBytes.IsNull() && text == d_->setText) {
-        return d_->setBytes;
-    }
-    return WidgetText::FromWide(text);
+    return ToolkitAccess::Handle(window) != nullptr;
 }
 
-bool WWindow::SetText(const WString& text)
+std::u16string WindowBackend::ShownText(const WWindow* window)
 {
-    HWND handle = HandleOrWarn(this, "SetText");
-    if (!handle) {
-        return false;
-    }
+    const std::wstring text = WidgetText::WindowText(ToolkitAccess::Handle(window));
+    return std::u16string(text.begin(), text.end());
+}
+
+bool WindowBackend::SetShownText(WWindow* window, const std::u16string& text)
+{
     // A drop-down list shows only its items; there is no text to set.
-    if (IsDropDownList(d_.get())) {
+    if (IsDropDownList(ToolkitAccess::Private(window))) {
         return false;
     }
-    const std::wstring wide = WidgetText::ToWide(text);
-    // The text is remembered before the window hears of it: a text box tells of its change
-    // at once, and a handler may read it back.
-    const WString previousBytes = d_->setBytes;
-    const std::wstring previousText = d_->setText;
-    d_->setBytes = text;
-    d_->setText = wide;
-    if (!::SetWindowTextW(handle, wide.c_str())) {
-        d_->setBytes = previousBytes;
-        d_->setText = previousText;
-        return false;
-    }
-    d_->setText = WidgetText::WindowText(handle);
-    if (d_->autoSize) {
-        FitToCaption(handle);
-    }
-    return true;
+    const std::wstring wide(text.begin(), text.end());
+    return ::SetWindowTextW(ToolkitAccess::Handle(window), wide.c_str()) != 0;
+}
+
+void WindowBackend::FitToCaption(WWindow* window)
+{
+    ::FitToCaption(ToolkitAccess::Handle(window));
 }
 
 bool WWindow::Show(bool show)
 {
-    HWND handle = HandleOrWarn(this, "Show");
+    HWND handle = HandleOrWarn(this, "WWindow::Show");
     if (!handle) {
         return false;
     }
@@ -200,7 +174,7 @@ bool WWindow::HasWindow() const
 
 bool WWindow::Destroy()
 {
-    HWND handle = HandleOrWarn(this, "Destroy");
+    HWND handle = HandleOrWarn(this, "WWindow::Destroy");
     if (!handle) {
         return false;
     }
@@ -211,6 +185,6 @@ bool WWindow::Destroy()
 
 bool WWindow::LoadWindow(WWindow*, const WResourceID&)
 {
-    std::fputs("WWindow::LoadWindow: this kind of window is not made from a template\n", stderr);
+    ToolkitWarning("WWindow::LoadWindow", "this kind of window is not made from a template");
     return false;
 }

@@ -4,8 +4,8 @@
 #include "support/qt/qtwidget.h"
 
 #include "toolkit/qt/formwidget.h"
-#include "toolkit/qt/toolkitaccess.h"
-#include "toolkit/windows/messageloops.h"
+#include "toolkit/qt/toolkitaccess_p.h"
+#include "toolkit/qt/messageloops_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Entry of every test program: the toolkit's GUI, offscreen, and the modal-window watcher.
 #include "support/guitest.h"
 
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include <gmock/gmock.h>
 

@@ -5,12 +5,12 @@
 
 #include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/messageloop.h"
-#include "toolkit/win32/toolkitaccess.h"
+#include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/win32api.h"
-#include "toolkit/win32/wformprivate.h"
-#include "toolkit/windows/wcontrol.h"
-#include "toolkit/windows/wform.h"
+#include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/wform.h"
 
 #include <shlobj.h>
 
@@ -98,7 +98,7 @@ bool IsMessageBox(HWND window)
 bool IsModalForm(HWND window)
 {
     const FormPrivate* d = ToolkitAccess::Form(FormWindow::FormOf(window));
-    return d && d->running && !d->ended;
+    return d && d->running && !d->state.ended;
 }
 
 struct Expectation {

@@ -2,7 +2,7 @@
 // modal-window watcher.
 #include "support/guitest.h"
 
-#include "toolkit/windows/wapplication.h"
+#include "toolkit/widgets/wapplication.h"
 
 #include <gmock/gmock.h>
 

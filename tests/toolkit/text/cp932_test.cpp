@@ -132,6 +132,41 @@ TEST(Cp932Test, DisplayTextKeepsEveryByteButDuplicatePairs)
     EXPECT_EQ(DisplayRoundTrip("a\x80\x85\x40\xFF\x82"), "a\x80\x85\x40\xFF\x82");
 }
 
+// Only the bytes 0x80-0xFF have placeholders. A placeholder of an ASCII byte typed or
+// pasted would make a byte the user never saw, and a NUL would cut the text.
+TEST(Cp932Test, TypedPlaceholdersOfAsciiBytesAndNulHaveNoBytes)
+{
+    struct Case {
+        std::u16string text;
+        char32_t bad;  // 0: converts
+        std::string bytes;
+        int index;
+    } cases[] = {
+        {u"\uF780\uF7FF", 0, "\x80\xFF", -1},
+        {u"a\uF741", 0xF741, "", 1},
+        {u"\uF700", 0xF700, "", 0},
+        {u"\uF77F", 0xF77F, "", 0},
+        {u"\uF70A", 0xF70A, "", 0},  // a line feed in disguise
+        {std::u16string(u"ab\0c", 4), 0, "", 2},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        UnmappableCharacter bad;
+        EXPECT_EQ(Cp932::FromDisplayText(c.text, out, &bad), c.bad == 0 && c.index < 0) << c.index;
+        if (c.index < 0) {
+            EXPECT_EQ(out, c.bytes);
+        } else {
+            EXPECT_EQ(bad.codePoint, c.bad);
+            EXPECT_EQ(bad.index, c.index);
+        }
+    }
+    EXPECT_EQ(Cp932::FromDisplayTextLeavingOut(std::u16string(u"a\uF741\0b", 4)), "ab");
+    // The ASCII trail byte of a pair without character shows as itself.
+    std::u16string shown(2, u'\0');
+    shown.resize(Cp932::ToDisplayText("\x85\x40", shown.data()));
+    EXPECT_EQ(shown, u"\uF785@");
+}
+
 TEST(Cp932Test, BrokenInputGivesNoCrash)
 {
     std::string out;

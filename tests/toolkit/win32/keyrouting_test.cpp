@@ -2,7 +2,7 @@
 // 1 and 2, as a click on a control of that id comes: default or cancel button, control 1 or
 // 2, then the form's OKEvent or CancelEvent, each step only while nothing consumed it.
 #include "support/guitest.h"
-#include "toolkit/windows/gui_testform.h"
+#include "toolkit/widgets/gui_testform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

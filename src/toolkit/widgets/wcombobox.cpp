@@ -1,0 +1,3 @@
+#include "toolkit/widgets/wcombobox.h"
+
+WComboBox::WComboBox() : WItemControl(WControlKind::ComboBox) {}

@@ -1,0 +1,6 @@
+// Label.
+#include "toolkit/widgets/wlabel.h"
+
+WLabel::WLabel() = default;
+
+WLabel::~WLabel() = default;

@@ -1,0 +1,3 @@
+#include "toolkit/widgets/wlistbox.h"
+
+WListBox::WListBox() : WItemControl(WControlKind::ListBox) {}

@@ -1,3 +1,0 @@
-#include "toolkit/windows/wcombobox.h"
-
-WComboBox::WComboBox() : WItemControl(WControlKind::ComboBox) {}

@@ -1,6 +1,0 @@
-// Label.
-#include "toolkit/windows/wlabel.h"
-
-WLabel::WLabel() = default;
-
-WLabel::~WLabel() = default;

@@ -1,3 +1,0 @@
-#include "toolkit/windows/wlistbox.h"
-
-WListBox::WListBox() : WItemControl(WControlKind::ListBox) {}

@@ -1,9 +1,0 @@
-// List box: a list of text items with single selection.
-#pragma once
-
-#include "toolkit/windows/witemcontrol.h"
-
-class WListBox : public WItemControl {
-public:
-    WListBox();
-};
