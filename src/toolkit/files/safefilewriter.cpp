@@ -1,6 +1,8 @@
 // Whole-file replacement through a temporary file and rename, on the host's file calls.
 #include "toolkit/files/safefilewriter.h"
 
+#include "toolkit/files/filesnapshot.h"
+#include "toolkit/files/filewait.h"
 #include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 
@@ -13,10 +15,10 @@ constexpr const char* kTemporaryMark = ".mok-";
 constexpr std::size_t kRandomLength = 6;
 
 bool Report(SafeFileWriter::Failure* failure, const char* action, const std::string& file,
-            int error)
+            int error, SafeFileWriter::Failure::Kind kind = SafeFileWriter::Failure::Kind::io)
 {
     if (failure) {
-        *failure = {action, file, error};
+        *failure = {action, file, error, kind};
     }
     return false;
 }
@@ -63,6 +65,9 @@ bool WriteAll(int handle, std::string_view content)
 
 std::string SafeFileWriter::Failure::Text() const
 {
+    if (kind == Kind::changed) {
+        return action + " " + file + ": changed by someone else since it was read";
+    }
     return action + " " + file + ": " + std::generic_category().message(error);
 }
 
@@ -82,7 +87,7 @@ bool SafeFileWriter::Replace(const WString& path, std::string_view content, Fail
 }
 
 bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_view content,
-                                     Failure* failure)
+                                     Failure* failure, const FileSnapshot* asRead)
 {
     std::string target;
     if (!ResolveLinks(hostPath, target, failure)) {
@@ -106,11 +111,11 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
     if (handle < 0) {
         return Report(failure, "creating a new file in", parts.folder, errno);
     }
-    const auto abandon = [&](const char* action, const std::string& file) {
+    const auto abandon = [&](const char* action, const std::string& file, Failure::Kind kind = Failure::Kind::io) {
         const int error = errno;
         HostFileSystem::Delete(temporary);
         HostFileSystem::Close(handle);
-        return Report(failure, action, file, error);
+        return Report(failure, action, file, error, kind);
     };
     if (!WriteAll(handle, content)) {
         return abandon("writing", temporary);
@@ -122,8 +127,27 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
         return abandon("flushing", temporary);
     }
     // Renamed while still open, so the lock keeps cleaners off the file to the last moment.
-    if (!HostFileSystem::RenameOver(temporary, target)) {
-        return abandon("renaming over", target);
+    const auto inUseUntil = std::chrono::steady_clock::now() + inUseWait;
+    FileWait wait;
+    for (;;) {
+        const FileSnapshot::Comparison now = asRead ? asRead->Compare(target) : FileSnapshot::Comparison::same;
+        if (now == FileSnapshot::Comparison::changed) {
+            return abandon("replacing", target, Failure::Kind::changed);
+        }
+        if (now == FileSnapshot::Comparison::failed) {
+            return abandon("examining", target);
+        }
+        if (now == FileSnapshot::Comparison::same && HostFileSystem::RenameOver(temporary, target)) {
+            break;
+        }
+        if (now == FileSnapshot::Comparison::same && errno != EBUSY) {
+            return abandon("renaming over", target);
+        }
+        if (std::chrono::steady_clock::now() >= inUseUntil) {
+            errno = EBUSY;
+            return abandon("renaming over", target, Failure::Kind::inUse);
+        }
+        wait.Pause(inUsePoll);
     }
     // The content is on disk already: closing only gives up the lock.
     HostFileSystem::Close(handle);
@@ -166,29 +190,38 @@ bool SafeFileWriter::ReadAllHostFile(const std::string& hostPath, std::string& b
         return Report(failure, "opening", hostPath, errno);
     }
     std::string content;
-    constexpr std::size_t kChunk = 64 * 1024;
-    const std::int64_t size = HostFileSystem::Size(handle);
-    const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
-    // Room for the last, empty read as well: growing past the reserve would copy the file.
-    content.reserve(expected + kChunk);
-    // Read until the end rather than trusting the size: the file may change meanwhile. What
-    // the size promised comes in one read, anything beyond it in chunks.
-    for (;;) {
-        const std::size_t used = content.size();
-        const std::size_t want = used < expected ? expected - used : kChunk;
-        content.resize(used + want);
-        const std::int64_t got = HostFileSystem::Read(handle, content.data() + used, static_cast<std::int64_t>(want));
-        if (got < 0) {
-            const int error = errno;
-            HostFileSystem::Close(handle);
-            return Report(failure, "reading", hostPath, error);
-        }
-        content.resize(used + static_cast<std::size_t>(got));
-        if (got == 0) {
-            break;
-        }
+    if (!ReadOpenFile(handle, content)) {
+        const int error = errno;
+        HostFileSystem::Close(handle);
+        return Report(failure, "reading", hostPath, error);
     }
     HostFileSystem::Close(handle);
     bytes = std::move(content);
     return true;
+}
+
+bool SafeFileWriter::ReadOpenFile(int handle, std::string& bytes)
+{
+    constexpr std::size_t kChunk = 64 * 1024;
+    const std::int64_t size = HostFileSystem::Size(handle);
+    const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
+    bytes.clear();
+    // Room for the last, empty read as well: growing past the reserve would copy the file.
+    bytes.reserve(expected + kChunk);
+    // Read until the end rather than trusting the size: the file may change meanwhile. What
+    // the size promised comes in one read, anything beyond it in chunks.
+    for (;;) {
+        const std::size_t used = bytes.size();
+        const std::size_t want = used < expected ? expected - used : kChunk;
+        bytes.resize(used + want);
+        const std::int64_t got = HostFileSystem::Read(handle, bytes.data() + used, static_cast<std::int64_t>(want));
+        if (got < 0) {
+            bytes.resize(used);
+            return false;
+        }
+        bytes.resize(used + static_cast<std::size_t>(got));
+        if (got == 0) {
+            return true;
+        }
+    }
 }

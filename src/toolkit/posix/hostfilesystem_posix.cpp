@@ -134,6 +134,16 @@ std::int64_t HostFileSystem::Size(int handle)
     return static_cast<std::int64_t>(st.st_size);
 }
 
+bool HostFileSystem::ModificationTime(int handle, std::int64_t& time)
+{
+    struct stat st {};
+    if (handle < 0 || ::fstat(handle, &st) != 0) {
+        return false;
+    }
+    time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 bool HostFileSystem::Flush(int handle)
 {
     return ::fsync(handle) == 0;
@@ -369,4 +379,27 @@ bool HostFileSystem::RemoveIfAbandoned(const std::string& name, std::chrono::sec
     }
     ::close(fd);
     return removed;
+}
+
+int HostFileSystem::OpenLockFile(const std::string& name)
+{
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(name.c_str(), O_RDWR | kFlags, 0644);
+    // A lock file of another user's can still be locked through a handle for reading.
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(name.c_str(), O_RDONLY | kFlags, 0644);
+    }
+    return fd;
+}
+
+bool HostFileSystem::TryLock(int handle)
+{
+    int locked;
+    do {
+        locked = ::flock(handle, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EAGAIN) {
+        errno = EWOULDBLOCK;
+    }
+    return locked == 0;
 }

@@ -1,6 +1,7 @@
 // The running program on Windows: the message loop, quit requests and the GUI's start.
 #include "toolkit/windows/wapplication.h"
 
+#include "toolkit/win32/guifilewait.h"
 #include "toolkit/win32/messageloop.h"
 
 #include "toolkit/win32/win32api.h"
@@ -34,6 +35,10 @@ bool WApplication::InitializeGui(int, char**)
     if (!guiInitialized) {
         guiInitialized = MessageLoop::Initialize();
     }
+    if (guiInitialized) {
+        // A file that waits for its turn keeps the windows answering.
+        GuiFileWait::Install();
+    }
     return guiInitialized;
 }
 
@@ -42,6 +47,7 @@ void WApplication::ShutdownGui()
     if (!guiInitialized) {
         return;
     }
+    GuiFileWait::Uninstall();
     ::EnumThreadWindows(::GetCurrentThreadId(), DestroyWindowOfThread, 0);
     MessageLoop::Shutdown();
     guiInitialized = false;
