@@ -99,6 +99,12 @@ public:
     // Renames from over to, while from is still open, in one step. errno is EBUSY when
     // someone else holds to open and the host will not replace it meanwhile (Win32).
     static bool RenameOver(const std::string& from, const std::string& to);
+    // Swaps the names from and to in one step, both existing; from then names the old file.
+    // False with errno ENOSYS where the host or its file system cannot (Win32 always).
+    static bool Exchange(const std::string& from, const std::string& to);
+    // Renames from to to only while nothing is at to (EEXIST otherwise); ENOSYS where the
+    // host cannot promise that.
+    static bool RenameIfAbsent(const std::string& from, const std::string& to);
     // Makes a rename inside folder durable, where the host needs that; failure is ignored.
     static void FlushFolder(const std::string& folder);
     // Removes a leftover file of a writer that died: at once when no writer holds its

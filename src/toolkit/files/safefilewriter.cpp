@@ -61,6 +61,65 @@ bool WriteAll(int handle, std::string_view content)
     return true;
 }
 
+// True when the file at name holds exactly content.
+bool Holds(const std::string& name, std::string_view content)
+{
+    std::string bytes;
+    return SafeFileWriter::ReadAllHostFile(name, bytes) && bytes == content;
+}
+
+enum class Step { done, changed, busy, failed };
+
+Step Refused(const char*& action, const char* what)
+{
+    action = what;
+    return errno == EBUSY ? Step::busy : Step::failed;
+}
+
+// Puts the new file at temporary in place of target. With asRead, target must still be
+// what asRead read: compared just before, and where the host can swap two names, the old
+// file is compared once more after the swap, which catches a write that came in between
+// (it is swapped back then). Without a swap a missing file stays missing until the rename.
+Step PutInPlace(const std::string& temporary, const std::string& target, std::string_view content,
+                const FileSnapshot* asRead, const char*& action)
+{
+    if (asRead) {
+        switch (asRead->Compare(target)) {
+        case FileSnapshot::Comparison::same:
+            break;
+        case FileSnapshot::Comparison::changed:
+            return Step::changed;
+        case FileSnapshot::Comparison::busy:
+            return Step::busy;
+        case FileSnapshot::Comparison::failed:
+            action = "examining";
+            return Step::failed;
+        }
+        if (!asRead->Exists()) {
+            if (HostFileSystem::RenameIfAbsent(temporary, target)) {
+                return Step::done;
+            }
+            if (errno == EEXIST) {
+                return Step::changed;
+            }
+            if (errno != ENOSYS) {
+                return Refused(action, "renaming over");
+            }
+        } else if (HostFileSystem::Exchange(temporary, target)) {
+            if (asRead->Compare(temporary) != FileSnapshot::Comparison::same && Holds(target, content) &&
+                HostFileSystem::Exchange(temporary, target)) {
+                return Step::changed;
+            }
+            // A write into the new file as well in those microseconds: the newer file stays.
+            HostFileSystem::Delete(temporary);
+            return Step::done;
+        } else if (errno != ENOSYS) {
+            return Refused(action, "renaming over");
+        }
+    }
+    return HostFileSystem::RenameOver(temporary, target) ? Step::done : Refused(action, "renaming over");
+}
+
 }  // namespace
 
 std::string SafeFileWriter::Failure::Text() const
@@ -130,22 +189,20 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
     const auto inUseUntil = std::chrono::steady_clock::now() + inUseWait;
     FileWait wait;
     for (;;) {
-        const FileSnapshot::Comparison now = asRead ? asRead->Compare(target) : FileSnapshot::Comparison::same;
-        if (now == FileSnapshot::Comparison::changed) {
-            return abandon("replacing", target, Failure::Kind::changed);
-        }
-        if (now == FileSnapshot::Comparison::failed) {
-            return abandon("examining", target);
-        }
-        if (now == FileSnapshot::Comparison::same && HostFileSystem::RenameOver(temporary, target)) {
+        const char* action = "renaming over";
+        const Step step = PutInPlace(temporary, target, content, asRead, action);
+        if (step == Step::done) {
             break;
         }
-        if (now == FileSnapshot::Comparison::same && errno != EBUSY) {
-            return abandon("renaming over", target);
+        if (step == Step::changed) {
+            return abandon("replacing", target, Failure::Kind::changed);
+        }
+        if (step == Step::failed) {
+            return abandon(action, target);
         }
         if (std::chrono::steady_clock::now() >= inUseUntil) {
             errno = EBUSY;
-            return abandon("renaming over", target, Failure::Kind::inUse);
+            return abandon(action, target, Failure::Kind::inUse);
         }
         wait.Pause(inUsePoll);
     }

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
@@ -345,6 +346,37 @@ bool HostFileSystem::KeepAttributes(int handle, const Keep& keep)
 bool HostFileSystem::RenameOver(const std::string& from, const std::string& to)
 {
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+namespace {
+
+// The file systems that cannot swap or guard a rename say so in one of these.
+bool Unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+bool RenameWith(const std::string& from, const std::string& to, unsigned flags)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0) {
+        return true;
+    }
+    if (Unsupported(errno)) {
+        errno = ENOSYS;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HostFileSystem::Exchange(const std::string& from, const std::string& to)
+{
+    return RenameWith(from, to, RENAME_EXCHANGE);
+}
+
+bool HostFileSystem::RenameIfAbsent(const std::string& from, const std::string& to)
+{
+    return RenameWith(from, to, RENAME_NOREPLACE);
 }
 
 void HostFileSystem::FlushFolder(const std::string& folder)

@@ -4,17 +4,18 @@
 #include "toolkit/files/filewait.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 
 namespace {
 
-constexpr int kSliceMilliseconds = 5;
+constexpr qint64 kSliceMilliseconds = 5;
 
 void Begin()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 void Pause(std::chrono::milliseconds duration)
@@ -22,7 +23,7 @@ void Pause(std::chrono::milliseconds duration)
     const QDeadlineTimer deadline(duration.count());
     do {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(static_cast<unsigned long>(qBound<qint64>(0, deadline.remainingTime(), kSliceMilliseconds)));
+        QThread::msleep(static_cast<unsigned long>(qBound(qint64{0}, deadline.remainingTime(), kSliceMilliseconds)));
     } while (!deadline.hasExpired());
 }
 

@@ -464,6 +464,22 @@ bool HostFileSystem::RenameOver(const std::string& from, const std::string& to)
     return true;
 }
 
+// Windows has no swap of two names in one step.
+bool HostFileSystem::Exchange(const std::string&, const std::string&)
+{
+    errno = ENOSYS;
+    return false;
+}
+
+bool HostFileSystem::RenameIfAbsent(const std::string& from, const std::string& to)
+{
+    if (!::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        SetErrno();
+        return false;
+    }
+    return true;
+}
+
 // The rename was written through already.
 void HostFileSystem::FlushFolder(const std::string& folder)
 {
