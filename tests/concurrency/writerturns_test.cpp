@@ -80,36 +80,50 @@ protected:
         EXPECT_EQ(folder_.Names(), (std::vector<std::string>{".folders.def.mok.lock", "folders.def", "ready", "release"}));
     }
 
+    // The holder lets go after 600 ms: the line goes in then.
+    void ExpectWrittenOnceLetGo(const char* holderTest)
+    {
+        const auto holder = StartHolder(holderTest);
+        std::thread release = ReleaseAfter(milliseconds(600));
+        const auto start = std::chrono::steady_clock::now();
+        Recs recs;
+        EXPECT_TRUE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
+        EXPECT_GE(Since(start), milliseconds(500));
+        release.join();
+        EXPECT_EQ(holder->Wait(), 0);
+        EXPECT_EQ(folder_.Read("folders.def"), std::string(kLine.Bytes()) + kOld);
+        ExpectNoLeftover();
+    }
+
+    // The holder keeps the file past the wait: both line operations give up, for cause.
+    void ExpectRefusedAllTheWhile(const char* holderTest, Recs::FailureCause cause, milliseconds wait)
+    {
+        const auto holder = StartHolder(holderTest);
+        const auto start = std::chrono::steady_clock::now();
+        Recs recs;
+        EXPECT_FALSE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
+        EXPECT_EQ(recs.failure_cause, cause);
+        EXPECT_GE(Since(start), wait - milliseconds(100));
+        EXPECT_EQ(recs.RemoveFirstLine(folder_.Program("folders.def")), Recs::RemoveResult::Failed);
+        EXPECT_EQ(recs.failure_cause, cause);
+        Signal(folder_.Host("release"));
+        EXPECT_EQ(holder->Wait(), 0);
+        EXPECT_EQ(folder_.Read("folders.def"), kOld);
+        ExpectNoLeftover();
+    }
+
     TempFolder folder_;
 };
 
 TEST_F(WriterTurnsTest, AnotherMoksTurnIsWaitedFor)
 {
-    const auto holder = StartHolder("WriterChild.DISABLED_HoldTheWritersLock");
-    std::thread release = ReleaseAfter(milliseconds(500));
-    const auto start = std::chrono::steady_clock::now();
-    Recs recs;
-    EXPECT_TRUE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
-    EXPECT_GE(Since(start), milliseconds(400));
-    release.join();
-    EXPECT_EQ(holder->Wait(), 0);
-    EXPECT_EQ(folder_.Read("folders.def"), std::string(kLine.Bytes()) + kOld);
+    ExpectWrittenOnceLetGo("WriterChild.DISABLED_HoldTheWritersLock");
 }
 
 TEST_F(WriterTurnsTest, AnotherMokHoldingTheFileTooLongIsReportedAndNothingIsWritten)
 {
-    const auto holder = StartHolder("WriterChild.DISABLED_HoldTheWritersLock");
-    const auto start = std::chrono::steady_clock::now();
-    Recs recs;
-    EXPECT_FALSE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
-    EXPECT_EQ(recs.failure_cause, Recs::FailureCause::OtherMokWriting);
-    EXPECT_GE(Since(start), WriterLock::defaultWait - milliseconds(100));
-    EXPECT_EQ(recs.RemoveFirstLine(folder_.Program("folders.def")), Recs::RemoveResult::Failed);
-    EXPECT_EQ(recs.failure_cause, Recs::FailureCause::OtherMokWriting);
-    EXPECT_EQ(folder_.Read("folders.def"), kOld);
-    Signal(folder_.Host("release"));
-    EXPECT_EQ(holder->Wait(), 0);
-    ExpectNoLeftover();
+    ExpectRefusedAllTheWhile("WriterChild.DISABLED_HoldTheWritersLock", Recs::FailureCause::OtherMokWriting,
+                             WriterLock::defaultWait);
 }
 
 TEST_F(WriterTurnsTest, AMokKilledHoldingTheLockIsNeverInTheWay)
@@ -127,30 +141,13 @@ TEST_F(WriterTurnsTest, AMokKilledHoldingTheLockIsNeverInTheWay)
 #ifdef _WIN32
 TEST_F(WriterTurnsTest, AFileHeldOpenShortlyIsWrittenOnceFree)
 {
-    const auto holder = StartHolder("WriterChild.DISABLED_HoldTheFileOpen");
-    std::thread release = ReleaseAfter(milliseconds(600));
-    const auto start = std::chrono::steady_clock::now();
-    Recs recs;
-    EXPECT_TRUE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
-    EXPECT_GE(Since(start), milliseconds(500));
-    release.join();
-    EXPECT_EQ(holder->Wait(), 0);
-    EXPECT_EQ(folder_.Read("folders.def"), std::string(kLine.Bytes()) + kOld);
-    ExpectNoLeftover();
+    ExpectWrittenOnceLetGo("WriterChild.DISABLED_HoldTheFileOpen");
 }
 
 TEST_F(WriterTurnsTest, AFileHeldOpenAllTheWhileIsReportedAndNothingIsLost)
 {
-    const auto holder = StartHolder("WriterChild.DISABLED_HoldTheFileOpen");
-    const auto start = std::chrono::steady_clock::now();
-    Recs recs;
-    EXPECT_FALSE(recs.InsertFirstLine(kLine, folder_.Program("folders.def")));
-    EXPECT_EQ(recs.failure_cause, Recs::FailureCause::InUse);
-    EXPECT_GE(Since(start), SafeFileWriter::inUseWait - milliseconds(100));
-    Signal(folder_.Host("release"));
-    EXPECT_EQ(holder->Wait(), 0);
-    EXPECT_EQ(folder_.Read("folders.def"), kOld);
-    ExpectNoLeftover();
+    ExpectRefusedAllTheWhile("WriterChild.DISABLED_HoldTheFileOpen", Recs::FailureCause::InUse,
+                             SafeFileWriter::inUseWait);
 }
 #endif
 

@@ -15,6 +15,8 @@ public:
     };
     // Installed by the window backend when the GUI starts; null (the default) sleeps.
     static void SetBackend(const Backend* backend);
+    // The wait of the window backend in use, defined in its folder.
+    static const Backend& WindowBackend();
 
     FileWait() = default;
     // Ends the wait cursor if a pause showed it.

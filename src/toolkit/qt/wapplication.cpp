@@ -1,7 +1,7 @@
 // The running program on Qt: the message loop, quit requests and the GUI's start.
 #include "toolkit/windows/wapplication.h"
 
-#include "toolkit/qt/guifilewait.h"
+#include "toolkit/files/filewait.h"
 #include "toolkit/windows/messageloops.h"
 
 #include <QApplication>
@@ -81,7 +81,7 @@ bool WApplication::InitializeGui(int argc, char** argv)
     // Windows come and go (modal forms, message boxes); only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // A file that waits for its turn keeps the windows painting.
-    GuiFileWait::Install();
+    FileWait::SetBackend(&FileWait::WindowBackend());
     if (!translationLoaded) {
         translationLoaded = true;
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -92,7 +92,7 @@ bool WApplication::InitializeGui(int argc, char** argv)
 
 void WApplication::ShutdownGui()
 {
-    GuiFileWait::Uninstall();
+    FileWait::SetBackend(nullptr);
     if (OwnedGui()) {
         OwnedGui().reset();
         translationLoaded = false;

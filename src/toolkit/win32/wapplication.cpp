@@ -1,7 +1,7 @@
 // The running program on Windows: the message loop, quit requests and the GUI's start.
 #include "toolkit/windows/wapplication.h"
 
-#include "toolkit/win32/guifilewait.h"
+#include "toolkit/files/filewait.h"
 #include "toolkit/win32/messageloop.h"
 
 #include "toolkit/win32/win32api.h"
@@ -37,7 +37,7 @@ bool WApplication::InitializeGui(int, char**)
     }
     if (guiInitialized) {
         // A file that waits for its turn keeps the windows answering.
-        GuiFileWait::Install();
+        FileWait::SetBackend(&FileWait::WindowBackend());
     }
     return guiInitialized;
 }
@@ -47,7 +47,7 @@ void WApplication::ShutdownGui()
     if (!guiInitialized) {
         return;
     }
-    GuiFileWait::Uninstall();
+    FileWait::SetBackend(nullptr);
     ::EnumThreadWindows(::GetCurrentThreadId(), DestroyWindowOfThread, 0);
     MessageLoop::Shutdown();
     guiInitialized = false;

@@ -1,6 +1,4 @@
 // Qt's side of FileWait: events other than user input are handled while a file waits.
-#include "toolkit/qt/guifilewait.h"
-
 #include "toolkit/files/filewait.h"
 
 #include <QCoreApplication>
@@ -13,12 +11,12 @@ namespace {
 
 constexpr qint64 kSliceMilliseconds = 5;
 
-void Begin()
+void ShowWaitCursor()
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void Pause(std::chrono::milliseconds duration)
+void PauseAnswering(std::chrono::milliseconds duration)
 {
     const QDeadlineTimer deadline(duration.count());
     do {
@@ -27,21 +25,15 @@ void Pause(std::chrono::milliseconds duration)
     } while (!deadline.hasExpired());
 }
 
-void End()
+void RestoreCursor()
 {
     QGuiApplication::restoreOverrideCursor();
 }
 
-constexpr FileWait::Backend kBackend{Begin, Pause, End};
-
 }  // namespace
 
-void GuiFileWait::Install()
+const FileWait::Backend& FileWait::WindowBackend()
 {
-    FileWait::SetBackend(&kBackend);
-}
-
-void GuiFileWait::Uninstall()
-{
-    FileWait::SetBackend(nullptr);
+    static constexpr Backend backend{ShowWaitCursor, PauseAnswering, RestoreCursor};
+    return backend;
 }

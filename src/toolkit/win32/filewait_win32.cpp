@@ -1,7 +1,5 @@
 // Win32's side of FileWait: sent, posted and paint messages are handled while a file waits,
 // so the system never takes the program for hung; input stays queued until the end.
-#include "toolkit/win32/guifilewait.h"
-
 #include "toolkit/files/filewait.h"
 #include "toolkit/win32/win32api.h"
 
@@ -12,12 +10,13 @@ constexpr DWORD kWokenBy = QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE | QS_TIMER
 
 HCURSOR previousCursor = nullptr;
 
-void Begin()
+void ShowWaitCursor()
 {
-    previousCursor = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+    // IDC_WAIT, whose own macro gives the narrow form unless UNICODE is defined.
+    previousCursor = ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));
 }
 
-void Pause(std::chrono::milliseconds duration)
+void PauseAnswering(std::chrono::milliseconds duration)
 {
     const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(duration.count());
     for (ULONGLONG now = ::GetTickCount64(); now < until; now = ::GetTickCount64()) {
@@ -43,21 +42,15 @@ void Pause(std::chrono::milliseconds duration)
     }
 }
 
-void End()
+void RestoreCursor()
 {
     ::SetCursor(previousCursor);
 }
 
-constexpr FileWait::Backend kBackend{Begin, Pause, End};
-
 }  // namespace
 
-void GuiFileWait::Install()
+const FileWait::Backend& FileWait::WindowBackend()
 {
-    FileWait::SetBackend(&kBackend);
-}
-
-void GuiFileWait::Uninstall()
-{
-    FileWait::SetBackend(nullptr);
+    static constexpr Backend backend{ShowWaitCursor, PauseAnswering, RestoreCursor};
+    return backend;
 }
