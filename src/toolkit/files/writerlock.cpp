@@ -28,7 +28,9 @@ std::string WriterLock::LockFileName(const std::string& fileName)
 {
     constexpr std::size_t kNameMax = 255;
     const std::size_t room = kNameMax - 1 - std::char_traits<char>::length(kLockMark);
-    return "." + fileName.substr(0, room) + kLockMark;
+    std::string name = ".";
+    name.append(fileName, 0, room);
+    return name + kLockMark;
 }
 
 WriterLock::Result WriterLock::Take(const std::string& hostPath, std::chrono::milliseconds maxWait)
