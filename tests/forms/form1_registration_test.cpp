@@ -4,7 +4,6 @@
 #include "toolkit/windows/wmessagebox.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -96,10 +95,14 @@ TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
 // is: its definition files lie on that drive too, and are written there.
 TEST_F(RegistrationTest, AnIniPathWithoutDriveNamesDefinitionFilesOnTheCurrentDrive)
 {
+    // The current drive is the working folder's: here the test folder's.
+    struct WorkingFolder {
+        explicit WorkingFolder(const std::string& folder) { std::filesystem::current_path(TempFolder::FsPath(folder)); }
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+        const std::filesystem::path before = std::filesystem::current_path();
+    } workingFolder(folder.Path());
     std::string rooted = IniPath();
     if (rooted.size() > 1 && rooted[1] == ':') {
-        // Only on a host with drives; the test folder lies on the working folder's drive.
-        ASSERT_EQ(std::tolower(rooted[0]), std::tolower(std::filesystem::current_path().string()[0]));
         rooted.erase(0, 2);
         std::replace(rooted.begin(), rooted.end(), '/', '\\');
     }

@@ -21,7 +21,7 @@ const char8_t* FieldName(const RuleRefusal& refusal)
     return TargetRow(refusal.target).label;
 }
 
-// 「label」 of the refusal's target.
+// A name in the brackets the messages put around it.
 WString Quoted(const char8_t* name)
 {
     return WString(u8"「") + name + u8"」";
@@ -41,14 +41,14 @@ std::optional<RuleRefusal> RefusalOfTheRule(const RuleFacts& facts)
             return RuleRefusal{Unmappable, n, RuleField::Path, *t.unmappable};
         }
     }
-    // The bytes that are written: a path as the rule line names it, which a folder link on
-    // the way may have changed.
     if (const int c = FindControlCharacter(facts.header); c >= 0) {
         return RuleRefusal{ControlCharacter, 0, RuleField::Header, static_cast<char32_t>(c)};
     }
     if (const int c = FindControlCharacter(facts.text); c >= 0) {
         return RuleRefusal{ControlCharacter, 0, RuleField::Text, static_cast<char32_t>(c)};
     }
+    // The bytes that are written: a path as the rule line names it, which a folder link on
+    // the way may have changed.
     for (int n = 1; n <= 4; ++n) {
         const RuleTargetFacts& t = facts.targets[n];
         if (const int c = FindControlCharacter(t.file.written); t.Selected() && c >= 0) {
