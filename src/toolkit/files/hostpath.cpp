@@ -171,6 +171,18 @@ std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest
     return HostFileSystem::Exists(usual) ? usual : ResolveParts(folder, rest, true);
 }
 
+// Where '\' does not separate host folders: the first '\' of a host name, counted in
+// Unicode characters (a '\' byte in UTF-8 is always the character itself); -1 when none.
+int InnerBackslash(const std::string& hostName)
+{
+    const std::size_t at = HostFileSystem::backslashSeparates ? std::string::npos : hostName.find('\\');
+    if (at == std::string::npos) {
+        return -1;
+    }
+    return static_cast<int>(std::count_if(hostName.begin(), hostName.begin() + static_cast<std::ptrdiff_t>(at),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 }  // namespace
 
 std::string HostPath::FromWString(const WString& path)
@@ -197,7 +209,15 @@ bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHost
 {
     std::string bytes;
     UnmappableCharacter bad;
-    if (!Cp932::FromUtf8(hostName, bytes, &bad)) {
+    const bool converted = Cp932::FromUtf8(hostName, bytes, &bad);
+    const int backslash = InnerBackslash(hostName);
+    if (backslash >= 0 && (converted || backslash < bad.index)) {
+        if (refused) {
+            *refused = {ShownName(hostName), {U'\\', backslash}, true};
+        }
+        return false;
+    }
+    if (!converted) {
         if (refused) {
             *refused = {ShownName(hostName), bad};
         }
@@ -214,7 +234,15 @@ WString HostPath::ToWStringKeeping(const std::string& hostName)
     if (ToWString(hostName, path)) {
         return path;
     }
-    const std::string bytes = Cp932::FromUtf8Replacing(hostName, "\xFF");
+    std::string bytes;
+    std::size_t start = 0;
+    if (!HostFileSystem::backslashSeparates) {
+        for (std::size_t end; (end = hostName.find('\\', start)) != std::string::npos; start = end + 1) {
+            bytes += Cp932::FromUtf8Replacing(std::string_view(hostName).substr(start, end - start), "\xFF");
+            bytes += '\xFF';
+        }
+    }
+    bytes += Cp932::FromUtf8Replacing(std::string_view(hostName).substr(start), "\xFF");
     Remember(hostName, bytes);
     return WString::FromBytes(bytes);
 }

@@ -1,6 +1,8 @@
 // Program paths as host file names.
 #include "toolkit/files/hostpath.h"
 
+#include "toolkit/files/hostfilesystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +81,36 @@ TEST(HostPathTest, NamesCodePage932CannotHoldAreRefusedOrKeptNeverShortened)
     EXPECT_EQ(programFolder.Bytes(), folder.Path() + "/caf\xFF/");
     EXPECT_EQ(HostPath::FromWString(programFolder + "mokxxx.ini"), folder.Host(Utf8(u8"caf\u00E9/mokxxx.ini")));
     EXPECT_NE(HostPath::FromBytes(folder.Path() + "/caf"), folder.Host(Utf8(u8"caf\u00E9")));
+}
+
+// On a host where '\\' is an ordinary character of a name, a program path would take it for
+// a separator and name another file: such a name is refused where it enters (the program's
+// own folder keeps naming its files).
+TEST(HostPathTest, ABackslashInsideAHostNameIsRefusedNeverASeparator)
+{
+    if (HostFileSystem::backslashSeparates) {
+        GTEST_SKIP() << "no host name holds a backslash here";
+    }
+    TempFolder folder;
+    folder.MakeFolder("a");
+    folder.Write("a/b.fld", "neighbour");
+    folder.Write("a\\b.fld", "chosen");
+    WString path("kept");
+    RefusedHostName refused;
+    EXPECT_FALSE(HostPath::ToWString(folder.Host(Utf8(u8"a\\b\U0001F600.fld")), path, &refused));
+    EXPECT_EQ(path, WString("kept"));
+    EXPECT_TRUE(refused.separator) << "the first character at fault is named";
+    EXPECT_EQ(refused.bad.codePoint, U'\\');
+    EXPECT_EQ(refused.shownName.Bytes(), folder.Path() + "/a\\b?.fld");
+    EXPECT_FALSE(HostPath::ToWString(folder.Host(Utf8(u8"\U0001F600\\.fld")), path, &refused));
+    EXPECT_FALSE(refused.separator);
+    EXPECT_EQ(refused.bad.codePoint, U'\U0001F600');
+
+    folder.MakeFolder("we\\ird");
+    folder.Write("we\\ird/mokxxx.ini", "settings");
+    const WString programFolder = HostPath::ToWStringKeeping(folder.Host("we\\ird/"));
+    EXPECT_EQ(programFolder.Bytes(), folder.Path() + "/we\xFFird/");
+    EXPECT_EQ(HostPath::FromWString(programFolder + "mokxxx.ini"), folder.Host("we\\ird/mokxxx.ini"));
 }
 
 }  // namespace
