@@ -12,8 +12,8 @@
 
 namespace {
 
-// Host names the program was given whose bytes do not turn back into the same name, by
-// their code page 932 form (separators as slashes); each folder on the way is there too.
+// Host names the program was given last whose bytes do not turn back into the same name,
+// by their code page 932 form (separators as slashes); each folder on the way is there too.
 class RememberedNames {
 public:
     void Remember(const std::string& hostName, std::string_view cp932)
@@ -27,8 +27,12 @@ public:
             const std::size_t bytesEnd = std::min(cp932.find('/', bytes), cp932.size());
             const std::string key(cp932.substr(0, bytesEnd));
             const std::string name = hostName.substr(0, hostEnd);
+            // The name given last wins: one with the usual spelling takes an older unusual
+            // one of the same bytes out.
             if (Cp932::ToUtf8(key) != name) {
                 names_[key] = name;
+            } else {
+                names_.erase(key);
             }
             if (hostEnd == hostName.size() || bytesEnd == cp932.size()) {
                 break;

@@ -62,6 +62,29 @@ TEST(HostPathTest, HostNamesKeepTheirFile)
     EXPECT_EQ(HostPath::FromBytes(folder.Path() + "/z\x81\x60/new.fld"), folder.Host(Utf8(u8"z\uFF5E/new.fld")));
 }
 
+// Two files whose names have the same bytes: the one chosen last is the one named, whichever
+// spelling it has, and so is the folder it was chosen in.
+TEST(HostPathTest, TheFileChosenLastIsTheFileNamed)
+{
+    TempFolder folder;
+    for (const char8_t* name : {u8"d\u301C", u8"d\uFF5E"}) {
+        folder.MakeFolder(Utf8(name));
+        for (const char8_t* file : {u8"/x\u301Cy.fld", u8"/x\uFF5Ey.fld"}) {
+            folder.Write(Utf8(name) + Utf8(file), "");
+        }
+    }
+    const char8_t* const choices[] = {u8"d\u301C/x\u301Cy.fld", u8"d\uFF5E/x\uFF5Ey.fld", u8"d\u301C/x\uFF5Ey.fld",
+                                      u8"d\uFF5E/x\u301Cy.fld", u8"d\u301C/x\u301Cy.fld"};
+    for (const char8_t* choice : choices) {
+        WString chosen;
+        ASSERT_TRUE(HostPath::ToWString(folder.Host(Utf8(choice)), chosen));
+        EXPECT_EQ(chosen.Bytes(), folder.Path() + "/d\x81\x60/x\x81\x60y.fld");
+        EXPECT_EQ(HostPath::FromWString(chosen), folder.Host(Utf8(choice)));
+        const std::string chosenFolder = Utf8(choice).substr(0, Utf8(choice).find('/'));
+        EXPECT_EQ(HostPath::FromBytes(folder.Path() + "/d\x81\x60/new.fld"), folder.Host(chosenFolder + "/new.fld"));
+    }
+}
+
 TEST(HostPathTest, NamesCodePage932CannotHoldAreRefusedOrKeptNeverShortened)
 {
     TempFolder folder;
