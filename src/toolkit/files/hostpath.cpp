@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -162,6 +163,34 @@ std::string ResolveByBytes(std::string_view path)
     return ResolveParts("", path, false);
 }
 
+// The rest of a Windows path below its drive (separators as slashes) as the layer reads it:
+// "." parts and empty ones left out, each ".." taking the part before it away but never
+// climbing above the drive's root. A trailing separator stays.
+std::string WithinDrive(std::string_view rest)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= rest.size();) {
+        const std::size_t end = std::min(rest.find('/', start), rest.size());
+        const std::string_view part = rest.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string path;
+    for (const std::string_view part : parts) {
+        path.append(path.empty() ? "" : "/").append(part);
+    }
+    if (!path.empty() && rest.ends_with('/')) {
+        path += '/';
+    }
+    return path;
+}
+
 // A path inside a mapped drive: the drive's host folder, then the rest (separators as
 // slashes) resolved part by part, names matched without regard to ASCII case when the
 // exact name is missing.
@@ -199,7 +228,7 @@ std::string HostPath::FromBytes(std::string_view cp932)
     std::string driveFolder;
     std::string_view rest;
     if (DriveMap::Current()->Split(cp932, driveFolder, rest)) {
-        return ResolveInDrive(driveFolder, WithSlashes(rest));
+        return ResolveInDrive(driveFolder, WithinDrive(WithSlashes(rest)));
     }
     const std::string path = WithSlashes(cp932);
     std::string hostName;
