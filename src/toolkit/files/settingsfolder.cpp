@@ -2,6 +2,7 @@
 #include "toolkit/files/settingsfolder.h"
 
 #include "toolkit/files/fileroutines.h"
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/processservices.h"
 
@@ -39,7 +40,7 @@ WString SettingsFolder::For(const WString& programDirectory, const UserFolders& 
 
 UserFolders SettingsFolder::CurrentUser()
 {
-    return {EnvironmentText("XDG_CONFIG_HOME"), EnvironmentText("HOME")};
+    return {EnvironmentText("XDG_CONFIG_HOME"), HostFileSystem::HomeFolder()};
 }
 
 WString SettingsFolder::Current()
@@ -68,13 +69,16 @@ bool SettingsFolder::TakeOver(const WString& folder, const WString& previous)
     return true;
 }
 
-WString SettingsFolder::Prepare()
+WString SettingsFolder::Prepare(const WString& programDirectory, const UserFolders& user)
 {
-    const WString program = ProcessServices::ProgramDirectory();
-    const UserFolders user = CurrentUser();
-    const WString folder = For(program, user);
-    if (folder != program) {
+    const WString folder = For(programDirectory, user);
+    if (folder != programDirectory) {
         TakeOver(folder, PreviousPackageFolder(user));
     }
     return folder;
+}
+
+WString SettingsFolder::Prepare()
+{
+    return Prepare(ProcessServices::ProgramDirectory(), CurrentUser());
 }

@@ -10,7 +10,7 @@
 // What the rule asks of the user's environment: host texts as the environment gives them.
 struct UserFolders {
     std::string configHome;  // XDG_CONFIG_HOME; empty when unset
-    std::string home;        // HOME
+    std::string home;        // the user's home folder (HostFileSystem::HomeFolder)
 };
 
 class SettingsFolder {
@@ -39,7 +39,9 @@ public:
     // False when the folder could not be created.
     static bool TakeOver(const WString& folder, const WString& previous);
 
-    // The running program's settings folder, made ready: an installed program's first start
-    // takes over the settings the earlier package kept.
+    // The settings folder of the program in programDirectory started by user, made ready: an
+    // installed program's first start takes over the settings the earlier package kept.
+    static WString Prepare(const WString& programDirectory, const UserFolders& user);
+    // The same for the running program.
     static WString Prepare();
 };

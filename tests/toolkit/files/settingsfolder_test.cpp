@@ -2,11 +2,17 @@
 // settings the earlier package kept.
 #include "toolkit/files/settingsfolder.h"
 
+#include "support/fakeprefix.h"
 #include "support/tempfolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,6 +43,27 @@ TEST(SettingsFolderTest, OnlyAProgramUnderUsrKeepsItsSettingsInTheConfigurationF
             << c.program << " with XDG_CONFIG_HOME=" << c.user.configHome << " HOME=" << c.user.home;
     }
 }
+
+#ifndef _WIN32
+// A service or a cleaned environment may start the program with HOME empty, unset or
+// relative: the home folder is then the one of the user's account entry, never the root.
+TEST(SettingsFolderTest, WithoutHomeTheHomeFolderOfTheUsersAccountIsTaken)
+{
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_TRUE(account != nullptr && account->pw_dir[0] == '/');
+    const std::string accountHome = account->pw_dir;
+    const std::string settings = accountHome + (accountHome.ends_with('/') ? "" : "/") + ".config/mok/";
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
+    for (const auto& home : {std::optional<std::string>(""), std::optional<std::string>(), std::optional<std::string>("aki")}) {
+        const ScopedEnvironment homeVariable("HOME", home);
+        const UserFolders user = SettingsFolder::CurrentUser();
+        EXPECT_EQ(user.home, accountHome) << "HOME=" << home.value_or("(unset)");
+        EXPECT_EQ(SettingsFolder::For(WString("/usr/lib/mok/"), user).Bytes(), settings);
+    }
+    const ScopedEnvironment homeVariable("HOME", "/home/aki");
+    EXPECT_EQ(SettingsFolder::CurrentUser().home, "/home/aki");
+}
+#endif
 
 class TakeOverTest : public ::testing::Test {
 protected:
