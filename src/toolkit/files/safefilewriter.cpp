@@ -86,22 +86,29 @@ Step Refused(const char*& action, const char* what)
 
 // The old file, under the name aside since the new one (content) took its place, is
 // compared once more: a write that came in after the comparison shows there, and the old
-// file goes back. Anything appended to the new file meanwhile is added to the old one
-// first, so that it stays; a new file changed otherwise stays itself (the newer file). The
-// new file's size and time are looked at last, just before the old file goes back; a new
-// file someone holds open for a moment is waited for.
-Step CheckAside(const std::string& aside, const std::string& target, std::string_view content,
-                const FileSnapshot& asRead, bool (*putBack)(const std::string&, const std::string&), FileWait& wait)
+// file goes back, swapped with the new one or renamed over it. Anything appended to the new
+// file meanwhile is added to the old one, so that it stays: before the old file goes back,
+// and once more after, for what came in at the last moment (the new file stays in reach
+// under a second name for that where it is not swapped). A new file changed otherwise stays
+// itself (the newer file); one someone holds open for a moment is waited for.
+Step CheckAside(const std::string& aside, const std::string& target, const std::string& prefix,
+                std::string_view content, const FileSnapshot& asRead, bool swapped, FileWait& wait)
 {
     if (asRead.SameStamp(aside) && asRead.Compare(aside) == FileSnapshot::Comparison::same) {
         HostFileSystem::Delete(aside);
         return Step::done;
     }
+    std::string kept;
+    if (!swapped && !HostFileSystem::LinkAside(target, prefix, kRandomLength, kept)) {
+        kept.clear();
+    }
+    const std::string& late = swapped ? aside : kept;
     const auto stamp = [&target](std::pair<std::int64_t, std::int64_t>& sizeAndTime) {
         return HostFileSystem::Stamp(target, sizeAndTime.first, sizeAndTime.second);
     };
     const auto until = std::chrono::steady_clock::now() + SafeFileWriter::inUseWait;
     std::size_t carried = content.size();
+    Step step = Step::done;
     while (std::chrono::steady_clock::now() < until) {
         std::pair<std::int64_t, std::int64_t> read;
         std::string now;
@@ -125,16 +132,26 @@ Step CheckAside(const std::string& aside, const std::string& target, std::string
         if (last != read) {
             continue;
         }
-        if (putBack(aside, target)) {
-            return Step::changed;
+        if (swapped ? HostFileSystem::Exchange(aside, target) : HostFileSystem::RenameOver(aside, target)) {
+            std::string after;
+            if (!late.empty() && SafeFileWriter::ReadAllHostFile(late, after) && after.size() > carried) {
+                Append(target, std::string_view(after).substr(carried));
+            }
+            step = Step::changed;
+            break;
         }
         if (errno != EBUSY) {
             break;
         }
         wait.Pause(kPutBackPoll);
     }
-    HostFileSystem::Delete(aside);
-    return Step::done;
+    if (step == Step::done) {
+        HostFileSystem::Delete(aside);
+    }
+    if (!kept.empty()) {
+        HostFileSystem::Delete(kept);
+    }
+    return step;
 }
 
 // Puts the new file at temporary (open as handle) in place of target. With asRead, target
@@ -149,10 +166,9 @@ Step PutInPlace(const std::string& temporary, int& handle, const std::string& ta
         return HostFileSystem::RenameOver(temporary, target) ? Step::done : Refused(action, "renaming over");
     }
     const SplitPath parts = Split(target);
+    const std::string prefix = parts.folder + "/" + SafeFileWriter::TemporaryPrefix(parts.name);
     std::string aside;
-    const bool linked = asRead->Exists() &&
-                        HostFileSystem::LinkAside(target, parts.folder + "/" + SafeFileWriter::TemporaryPrefix(parts.name),
-                                                  kRandomLength, aside);
+    const bool linked = asRead->Exists() && HostFileSystem::LinkAside(target, prefix, kRandomLength, aside);
     const auto unlink = [&](Step step) {
         const int error = errno;
         if (linked) {
@@ -194,9 +210,9 @@ Step PutInPlace(const std::string& temporary, int& handle, const std::string& ta
         // not keep the old one from going back.
         HostFileSystem::Close(handle);
         handle = -1;
-        return CheckAside(aside, target, content, *asRead, HostFileSystem::RenameOver, wait);
+        return CheckAside(aside, target, prefix, content, *asRead, false, wait);
     } else if (HostFileSystem::Exchange(temporary, target)) {
-        return CheckAside(temporary, target, content, *asRead, HostFileSystem::Exchange, wait);
+        return CheckAside(temporary, target, prefix, content, *asRead, true, wait);
     } else if (errno != ENOSYS) {
         return Refused(action, "renaming over");
     }
