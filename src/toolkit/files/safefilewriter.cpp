@@ -264,8 +264,8 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
     RemoveLeftovers(target, leftoverAge);
 
     std::string temporary;
-    int handle = HostFileSystem::CreateLockedFile(parts.folder + "/" + TemporaryPrefix(parts.name),
-                                                        kRandomLength, temporary);
+    int handle = HostFileSystem::CreateLockedFile(parts.folder + "/" + TemporaryPrefix(parts.name), kRandomLength,
+                                                  temporary);
     if (handle < 0) {
         return Report(failure, "creating a new file in", parts.folder, errno);
     }
