@@ -108,7 +108,8 @@ public:
     static bool Exchange(const std::string& from, const std::string& to);
     // Gives the file existing a second name "<prefix><random characters>" not in use, so
     // that what is written into it stays in reach after a rename over existing. False with
-    // errno ENOSYS where the host swaps names instead (POSIX), another value where the file
+    // errno ENOSYS where the host swaps names instead (POSIX), EBUSY while someone holds the
+    // file open so that the name could not go again (Win32), another value where the file
     // system has no second names or will not give one now.
     static bool LinkAside(const std::string& existing, const std::string& prefix, std::size_t randomLength,
                           std::string& name);

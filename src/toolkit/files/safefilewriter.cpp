@@ -169,6 +169,9 @@ Step PutInPlace(const std::string& temporary, int& handle, const std::string& ta
     const std::string prefix = parts.folder + "/" + SafeFileWriter::TemporaryPrefix(parts.name);
     std::string aside;
     const bool linked = asRead->Exists() && HostFileSystem::LinkAside(target, prefix, kRandomLength, aside);
+    if (!linked && asRead->Exists() && errno == EBUSY) {
+        return Step::busy;
+    }
     const auto unlink = [&](Step step) {
         const int error = errno;
         if (linked) {

@@ -487,6 +487,14 @@ bool HostFileSystem::LinkAside(const std::string& existing, const std::string& p
                                std::string& name)
 {
     const std::wstring wide = Wide(existing);
+    // A file someone holds open without sharing deletion would keep its second name until
+    // they let go, and cannot be renamed over meanwhile anyway.
+    HANDLE probe = ::CreateFileW(wide.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+        SetErrno();
+        return false;
+    }
+    ::CloseHandle(probe);
     for (int attempt = 0; attempt < kMaxCreateAttempts; ++attempt) {
         name = prefix + RandomCharacters(randomLength);
         if (::CreateHardLinkW(Wide(name).c_str(), wide.c_str(), nullptr)) {
