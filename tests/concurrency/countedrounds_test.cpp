@@ -342,16 +342,8 @@ TEST(CountedRoundsTest, MokAgainstAnAppendingClientLosesAtMostOneInAThousandRoun
     EXPECT_EQ(mok.ownLost, 0);
     // The baseline shows what the check saves.
     EXPECT_GT(naive.lost, 0);
-#ifdef _WIN32
-    // Windows cannot swap two names nor compare the old file after the rename: a client that
-    // opens, appends and closes between the comparison and the rename loses its line, and
-    // under Wine that is several round trips to its server, long on a busy machine. Mok
-    // still loses fewer than the naive rewriter.
-    EXPECT_LT(mok.lost, naive.lost);
-#else
     EXPECT_LE(mok.lost * 1000, std::max(rounds, 1000));
     EXPECT_GE(naive.lost, 100 * mok.lost);
-#endif
 }
 
 }  // namespace

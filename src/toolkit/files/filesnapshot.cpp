@@ -54,6 +54,13 @@ bool FileSnapshot::Read(const std::string& hostPath, SafeFileWriter::Failure* fa
     return true;
 }
 
+bool FileSnapshot::SameStamp(const std::string& hostPath) const
+{
+    Stamp stamp;
+    return exists_ && HostFileSystem::Stamp(hostPath, stamp.size, stamp.modified) && stamp.size == size_ &&
+           stamp.modified == modified_;
+}
+
 FileSnapshot::Comparison FileSnapshot::Compare(const std::string& hostPath) const
 {
     const int handle = HostFileSystem::OpenRegularFile(hostPath, {}, 0);

@@ -25,6 +25,9 @@ public:
 
     // Whether the file at hostPath is still what Read read. No handle on it stays open.
     Comparison Compare(const std::string& hostPath) const;
+    // Whether the file at hostPath still has the size and time read: a quick look that opens
+    // nothing, for the last moment before a rename. Only Compare looks at the bytes.
+    bool SameStamp(const std::string& hostPath) const;
 
 private:
     bool exists_ = false;

@@ -46,6 +46,10 @@ public:
     static bool Flush(int handle);
     static bool Close(int handle);
 
+    // The size and modification time (as ModificationTime gives it) of the file at name,
+    // without opening it, so that nobody is kept from renaming over it meanwhile.
+    static bool Stamp(const std::string& name, std::int64_t& size, std::int64_t& time);
+
     // True when the name itself exists, a link that leads nowhere included.
     static bool Exists(const std::string& name);
     // True when the attributes can be read; a link is followed.
@@ -106,6 +110,13 @@ public:
     // Swaps the names from and to in one step, both existing; from then names the old file.
     // False with errno ENOSYS where the host or its file system cannot (Win32 always).
     static bool Exchange(const std::string& from, const std::string& to);
+    // Gives the file existing a second name "<prefix><random characters>" not in use, so
+    // that what is written into it stays in reach after a rename over existing. False with
+    // errno ENOSYS where the host swaps names instead (POSIX), EBUSY while someone holds the
+    // file open so that the name could not go again (Win32), another value where the file
+    // system has no second names or will not give one now.
+    static bool LinkAside(const std::string& existing, const std::string& prefix, std::size_t randomLength,
+                          std::string& name);
     // Renames from to to only while nothing is at to (EEXIST otherwise); ENOSYS where the
     // host cannot promise that.
     static bool RenameIfAbsent(const std::string& from, const std::string& to);

@@ -8,11 +8,14 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 constexpr const char* kTemporaryMark = ".mok-";
 constexpr std::size_t kRandomLength = 6;
+// A client holds its file open only for a moment, and writes again soon after.
+constexpr std::chrono::milliseconds kPutBackPoll{1};
 
 bool Report(SafeFileWriter::Failure* failure, const char* action, const std::string& file,
             int error, SafeFileWriter::Failure::Kind kind = SafeFileWriter::Failure::Kind::io)
@@ -61,11 +64,16 @@ bool WriteAll(int handle, std::string_view content)
     return true;
 }
 
-// True when the file at name holds exactly content.
-bool Holds(const std::string& name, std::string_view content)
+// Adds bytes at the end of the file at name.
+bool Append(const std::string& name, std::string_view bytes)
 {
-    std::string bytes;
-    return SafeFileWriter::ReadAllHostFile(name, bytes) && bytes == content;
+    HostFileSystem::OpenMode append;
+    append.access = HostFileSystem::Access::write;
+    append.append = true;
+    const int handle = HostFileSystem::OpenRegularFile(name, append, 0);
+    const bool written = handle >= 0 && WriteAll(handle, bytes);
+    HostFileSystem::Close(handle);
+    return written;
 }
 
 enum class Step { done, changed, busy, failed };
@@ -76,46 +84,140 @@ Step Refused(const char*& action, const char* what)
     return errno == EBUSY ? Step::busy : Step::failed;
 }
 
-// Puts the new file at temporary in place of target. With asRead, target must still be
-// what asRead read: compared just before, and where the host can swap two names, the old
-// file is compared once more after the swap, which catches a write that came in between
-// (it is swapped back then). Without a swap a missing file stays missing until the rename.
-Step PutInPlace(const std::string& temporary, const std::string& target, std::string_view content,
-                const FileSnapshot* asRead, const char*& action)
+// The old file, under the name aside since the new one (content) took its place, is
+// compared once more: a write that came in after the comparison shows there, and the old
+// file goes back, swapped with the new one or renamed over it. Anything appended to the new
+// file meanwhile is added to the old one, so that it stays: before the old file goes back,
+// and once more after, for what came in at the last moment (the new file stays in reach
+// under a second name for that where it is not swapped). A new file changed otherwise stays
+// itself (the newer file); one someone holds open for a moment is waited for.
+Step CheckAside(const std::string& aside, const std::string& target, const std::string& prefix,
+                std::string_view content, const FileSnapshot& asRead, bool swapped, FileWait& wait)
 {
-    if (asRead) {
-        switch (asRead->Compare(target)) {
-        case FileSnapshot::Comparison::same:
+    if (asRead.SameStamp(aside) && asRead.Compare(aside) == FileSnapshot::Comparison::same) {
+        HostFileSystem::Delete(aside);
+        return Step::done;
+    }
+    std::string kept;
+    if (!swapped && !HostFileSystem::LinkAside(target, prefix, kRandomLength, kept)) {
+        kept.clear();
+    }
+    const std::string& late = swapped ? aside : kept;
+    const auto stamp = [&target](std::pair<std::int64_t, std::int64_t>& sizeAndTime) {
+        return HostFileSystem::Stamp(target, sizeAndTime.first, sizeAndTime.second);
+    };
+    const auto until = std::chrono::steady_clock::now() + SafeFileWriter::inUseWait;
+    std::size_t carried = content.size();
+    Step step = Step::done;
+    while (std::chrono::steady_clock::now() < until) {
+        std::pair<std::int64_t, std::int64_t> read;
+        std::string now;
+        if (!stamp(read) || !SafeFileWriter::ReadAllHostFile(target, now) || now.size() < carried ||
+            now.compare(0, content.size(), content) != 0) {
             break;
-        case FileSnapshot::Comparison::changed:
-            return Step::changed;
-        case FileSnapshot::Comparison::busy:
-            return Step::busy;
-        case FileSnapshot::Comparison::failed:
-            action = "examining";
-            return Step::failed;
         }
-        if (!asRead->Exists()) {
-            if (HostFileSystem::RenameIfAbsent(temporary, target)) {
-                return Step::done;
+        if (static_cast<std::int64_t>(now.size()) != read.first) {
+            continue;  // written into while read
+        }
+        if (now.size() > carried) {
+            if (!Append(aside, std::string_view(now).substr(carried))) {
+                break;
             }
-            if (errno == EEXIST) {
-                return Step::changed;
+            carried = now.size();
+        }
+        std::pair<std::int64_t, std::int64_t> last;
+        if (!stamp(last)) {
+            break;
+        }
+        if (last != read) {
+            continue;
+        }
+        if (swapped ? HostFileSystem::Exchange(aside, target) : HostFileSystem::RenameOver(aside, target)) {
+            std::string after;
+            if (!late.empty() && SafeFileWriter::ReadAllHostFile(late, after) && after.size() > carried) {
+                Append(target, std::string_view(after).substr(carried));
             }
-            if (errno != ENOSYS) {
-                return Refused(action, "renaming over");
-            }
-        } else if (HostFileSystem::Exchange(temporary, target)) {
-            if (asRead->Compare(temporary) != FileSnapshot::Comparison::same && Holds(target, content) &&
-                HostFileSystem::Exchange(temporary, target)) {
-                return Step::changed;
-            }
-            // A write into the new file as well in those microseconds: the newer file stays.
-            HostFileSystem::Delete(temporary);
+            step = Step::changed;
+            break;
+        }
+        if (errno != EBUSY) {
+            break;
+        }
+        wait.Pause(kPutBackPoll);
+    }
+    if (step == Step::done) {
+        HostFileSystem::Delete(aside);
+    }
+    if (!kept.empty()) {
+        HostFileSystem::Delete(kept);
+    }
+    return step;
+}
+
+// Puts the new file at temporary (open as handle) in place of target. With asRead, target
+// must still be what asRead read: compared just before, and compared once more after the
+// rename where the old file stays in reach: given a second name before the comparison, or
+// swapped with the new one in one step. Without either, a write between the comparison and
+// the rename is lost, and a missing file stays missing until the rename.
+Step PutInPlace(const std::string& temporary, int& handle, const std::string& target, std::string_view content,
+                const FileSnapshot* asRead, FileWait& wait, const char*& action)
+{
+    if (!asRead) {
+        return HostFileSystem::RenameOver(temporary, target) ? Step::done : Refused(action, "renaming over");
+    }
+    const SplitPath parts = Split(target);
+    const std::string prefix = parts.folder + "/" + SafeFileWriter::TemporaryPrefix(parts.name);
+    std::string aside;
+    const bool linked = asRead->Exists() && HostFileSystem::LinkAside(target, prefix, kRandomLength, aside);
+    if (!linked && asRead->Exists() && errno == EBUSY) {
+        return Step::busy;
+    }
+    const auto unlink = [&](Step step) {
+        const int error = errno;
+        if (linked) {
+            HostFileSystem::Delete(aside);
+        }
+        errno = error;
+        return step;
+    };
+    switch (asRead->Compare(target)) {
+    case FileSnapshot::Comparison::same:
+        break;
+    case FileSnapshot::Comparison::changed:
+        return unlink(Step::changed);
+    case FileSnapshot::Comparison::busy:
+        return unlink(Step::busy);
+    case FileSnapshot::Comparison::failed:
+        action = "examining";
+        return unlink(Step::failed);
+    }
+    if (!asRead->Exists()) {
+        if (HostFileSystem::RenameIfAbsent(temporary, target)) {
             return Step::done;
-        } else if (errno != ENOSYS) {
+        }
+        if (errno == EEXIST) {
+            return Step::changed;
+        }
+        if (errno != ENOSYS) {
             return Refused(action, "renaming over");
         }
+    } else if (!asRead->SameStamp(target)) {
+        // An append since the comparison shows in the size without opening anything: the
+        // last look, as late as can be.
+        return unlink(Step::changed);
+    } else if (linked) {
+        if (!HostFileSystem::RenameOver(temporary, target)) {
+            return unlink(Refused(action, "renaming over"));
+        }
+        // A file held open is not renamed over (Win32): our own handle on the new file must
+        // not keep the old one from going back.
+        HostFileSystem::Close(handle);
+        handle = -1;
+        return CheckAside(aside, target, prefix, content, *asRead, false, wait);
+    } else if (HostFileSystem::Exchange(temporary, target)) {
+        return CheckAside(temporary, target, prefix, content, *asRead, true, wait);
+    } else if (errno != ENOSYS) {
+        return Refused(action, "renaming over");
     }
     return HostFileSystem::RenameOver(temporary, target) ? Step::done : Refused(action, "renaming over");
 }
@@ -165,8 +267,8 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
     RemoveLeftovers(target, leftoverAge);
 
     std::string temporary;
-    const int handle = HostFileSystem::CreateLockedFile(parts.folder + "/" + TemporaryPrefix(parts.name),
-                                                        kRandomLength, temporary);
+    int handle = HostFileSystem::CreateLockedFile(parts.folder + "/" + TemporaryPrefix(parts.name), kRandomLength,
+                                                  temporary);
     if (handle < 0) {
         return Report(failure, "creating a new file in", parts.folder, errno);
     }
@@ -190,7 +292,7 @@ bool SafeFileWriter::ReplaceHostFile(const std::string& hostPath, std::string_vi
     FileWait wait;
     for (;;) {
         const char* action = "renaming over";
-        const Step step = PutInPlace(temporary, target, content, asRead, action);
+        const Step step = PutInPlace(temporary, handle, target, content, asRead, wait, action);
         if (step == Step::done) {
             break;
         }

@@ -145,6 +145,17 @@ bool HostFileSystem::ModificationTime(int handle, std::int64_t& time)
     return true;
 }
 
+bool HostFileSystem::Stamp(const std::string& name, std::int64_t& size, std::int64_t& time)
+{
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) {
+        return false;
+    }
+    size = static_cast<std::int64_t>(st.st_size);
+    time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 bool HostFileSystem::Flush(int handle)
 {
     return ::fsync(handle) == 0;
@@ -383,6 +394,14 @@ bool RenameWith(const std::string& from, const std::string& to, unsigned flags)
 bool HostFileSystem::Exchange(const std::string& from, const std::string& to)
 {
     return RenameWith(from, to, RENAME_EXCHANGE);
+}
+
+// Linux swaps the names in one step (Exchange); the few file systems that cannot are left
+// to the plain rename.
+bool HostFileSystem::LinkAside(const std::string&, const std::string&, std::size_t, std::string&)
+{
+    errno = ENOSYS;
+    return false;
 }
 
 bool HostFileSystem::RenameIfAbsent(const std::string& from, const std::string& to)

@@ -250,6 +250,18 @@ bool HostFileSystem::ModificationTime(int handle, std::int64_t& time)
     return true;
 }
 
+bool HostFileSystem::Stamp(const std::string& name, std::int64_t& size, std::int64_t& time)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(Wide(name).c_str(), GetFileExInfoStandard, &data)) {
+        SetErrno();
+        return false;
+    }
+    size = static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    time = static_cast<std::int64_t>(Ticks(data.ftLastWriteTime));
+    return true;
+}
+
 bool HostFileSystem::Flush(int handle)
 {
     if (!::FlushFileBuffers(OsHandle(handle))) {
@@ -479,6 +491,33 @@ bool HostFileSystem::RenameOver(const std::string& from, const std::string& to)
 bool HostFileSystem::Exchange(const std::string&, const std::string&)
 {
     errno = ENOSYS;
+    return false;
+}
+
+bool HostFileSystem::LinkAside(const std::string& existing, const std::string& prefix, std::size_t randomLength,
+                               std::string& name)
+{
+    const std::wstring wide = Wide(existing);
+    // A file someone holds open without sharing deletion would keep its second name until
+    // they let go, and cannot be renamed over meanwhile anyway.
+    HANDLE probe = ::CreateFileW(wide.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+        SetErrno();
+        return false;
+    }
+    ::CloseHandle(probe);
+    for (int attempt = 0; attempt < kMaxCreateAttempts; ++attempt) {
+        name = prefix + RandomCharacters(randomLength);
+        if (::CreateHardLinkW(Wide(name).c_str(), wide.c_str(), nullptr)) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            SetErrno(error);
+            return false;
+        }
+    }
+    errno = EAGAIN;
     return false;
 }
 

@@ -117,4 +117,75 @@ TEST(HostFileSystemTest, AbsoluteNames)
     }
 }
 
+
+void AppendTo(const std::string& name, std::string_view bytes)
+{
+    HostFileSystem::OpenMode append;
+    append.access = HostFileSystem::Access::write;
+    append.append = true;
+    const int handle = HostFileSystem::OpenRegularFile(name, append, 0);
+    ASSERT_GE(handle, 0) << name;
+    EXPECT_EQ(HostFileSystem::Write(handle, bytes.data(), static_cast<std::int64_t>(bytes.size())),
+              static_cast<std::int64_t>(bytes.size()));
+    EXPECT_TRUE(HostFileSystem::Close(handle));
+}
+
+// A rewrite compares the stamp of a name with the one its read took from the open file.
+TEST(HostFileSystemTest, TheStampOfANameIsTheOpenFilesSizeAndTime)
+{
+    TempFolder folder;
+    folder.Write("file", "abc");
+    const int handle = HostFileSystem::OpenRegularFile(folder.Host("file"), {}, 0);
+    ASSERT_GE(handle, 0);
+    std::int64_t time = 0;
+    ASSERT_TRUE(HostFileSystem::ModificationTime(handle, time));
+    EXPECT_TRUE(HostFileSystem::Close(handle));
+
+    std::int64_t namedSize = -1;
+    std::int64_t namedTime = 0;
+    ASSERT_TRUE(HostFileSystem::Stamp(folder.Host("file"), namedSize, namedTime));
+    EXPECT_EQ(namedSize, 3);
+    EXPECT_EQ(namedTime, time);
+    AppendTo(folder.Host("file"), "d");
+    ASSERT_TRUE(HostFileSystem::Stamp(folder.Host("file"), namedSize, namedTime));
+    EXPECT_EQ(namedSize, 4);
+    EXPECT_GE(namedTime, time);
+    EXPECT_FALSE(HostFileSystem::Stamp(folder.Host("missing"), namedSize, namedTime));
+}
+
+// Where names cannot be swapped, a rewrite gives the old file a second name before renaming
+// the new one over it: what is appended in between must still be there under that name.
+TEST(HostFileSystemTest, ASecondNameKeepsTheOldFileThroughARenameOver)
+{
+    TempFolder folder;
+    folder.Write("file", "old");
+    folder.Write("new", "new");
+    const std::string prefix = folder.Host(".file.mok-");
+    std::string aside;
+    const bool linked = HostFileSystem::LinkAside(folder.Host("file"), prefix, 6, aside);
+#ifndef _WIN32
+    // POSIX swaps the two names in one step instead.
+    EXPECT_FALSE(linked);
+    EXPECT_EQ(errno, ENOSYS);
+#else
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(aside.size(), prefix.size() + 6);
+    EXPECT_TRUE(aside.starts_with(prefix)) << aside;
+    std::string second;
+    EXPECT_TRUE(HostFileSystem::LinkAside(folder.Host("file"), prefix, 6, second));
+    EXPECT_NE(second, aside);
+    EXPECT_TRUE(HostFileSystem::Delete(second));
+
+    AppendTo(folder.Host("file"), "+");
+    ASSERT_TRUE(HostFileSystem::RenameOver(folder.Host("new"), folder.Host("file")));
+    EXPECT_EQ(folder.Read("file"), "new");
+    const std::string asideName = aside.substr(folder.Path().size() + 1);
+    EXPECT_EQ(folder.Read(asideName), "old+");
+    // And it goes back.
+    ASSERT_TRUE(HostFileSystem::RenameOver(aside, folder.Host("file")));
+    EXPECT_EQ(folder.Read("file"), "old+");
+    EXPECT_FALSE(HostFileSystem::Exists(aside));
+#endif
+}
+
 }  // namespace

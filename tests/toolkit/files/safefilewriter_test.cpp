@@ -250,6 +250,22 @@ TEST(SafeFileWriterChild, DISABLED_DieHoldingANewFile)
 }
 
 // The host drops a dead writer's lock: its leftover goes at the next write, however young.
+// A writer killed while the old file had its second name leaves that name behind: the next
+// write removes it, and the file itself, the same file under the other name, stays.
+TEST(SafeFileWriterTest, ASecondNameLeftBehindGoesWithTheNextWrite)
+{
+    TempFolder folder;
+    folder.Write("rules.def", "old");
+    std::string aside;
+    if (!HostFileSystem::LinkAside(folder.Host("rules.def"), folder.Host(SafeFileWriter::TemporaryPrefix("rules.def")), 6,
+                                   aside)) {
+        GTEST_SKIP() << "no second names on this host: it swaps names instead";
+    }
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(folder.Host("rules.def"), SafeFileWriter::leftoverAge), 1);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"rules.def"});
+    EXPECT_EQ(folder.Read("rules.def"), "old");
+}
+
 TEST(SafeFileWriterTest, ALeftoverOfAWriterThatDiedGoesAtOnce)
 {
     TempFolder folder;
