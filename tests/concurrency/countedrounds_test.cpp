@@ -343,7 +343,13 @@ TEST(CountedRoundsTest, MokAgainstAnAppendingClientLosesAtMostOneInAThousandRoun
     // The baseline shows what the check saves.
     EXPECT_GT(naive.lost, 0);
     EXPECT_LE(mok.lost * 1000, std::max(rounds, 1000));
-    EXPECT_GE(naive.lost, 100 * mok.lost);
+    // A hundredfold needs a baseline of a hundred lost lines or more, which only the full
+    // count gives: in fewer rounds the one loss allowed could not be told from none.
+    if (rounds >= 1000) {
+        EXPECT_GE(naive.lost, 100 * mok.lost);
+    } else {
+        EXPECT_LT(mok.lost, naive.lost);
+    }
 }
 
 }  // namespace
