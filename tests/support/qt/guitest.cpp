@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 
@@ -308,6 +309,10 @@ std::string ShownText(Handle windowOrControl)
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         return U8(combo->currentText());
     }
+    // A label's or button's caption.
+    if (widget && widget->parentWidget() && widget->property("text").isValid()) {
+        return U8(widget->property("text").toString());
+    }
     return widget ? U8(widget->windowTitle()) : std::string();
 }
 
@@ -356,6 +361,13 @@ void TypeText(Handle textBox, const std::string& text)
     QApplication::sendEvent(QtWidget(textBox), &event);
 }
 
+void SelectText(Handle textBox, int start, int length)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(QtWidget(textBox))) {
+        edit->setSelection(start, length);
+    }
+}
+
 void ReplaceText(Handle textBox, const std::string& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(QtWidget(textBox));
@@ -368,20 +380,39 @@ void ReplaceText(Handle textBox, const std::string& text)
     TypeText(textBox, text);
 }
 
-int FindItem(Handle comboOrList, const std::string& text)
+std::vector<std::string> ItemTexts(Handle comboOrList)
 {
-    const QString shown = QString::fromStdString(text);
+    std::vector<std::string> texts;
     if (auto* combo = qobject_cast<QComboBox*>(QtWidget(comboOrList))) {
-        return combo->findText(shown);
-    }
-    if (auto* list = qobject_cast<QListWidget*>(QtWidget(comboOrList))) {
+        for (int i = 0; i < combo->count(); ++i) {
+            texts.push_back(combo->itemText(i).toStdString());
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(QtWidget(comboOrList))) {
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text() == shown) {
-                return i;
-            }
+            texts.push_back(list->item(i)->text().toStdString());
         }
     }
-    return -1;
+    return texts;
+}
+
+int FindItem(Handle comboOrList, const std::string& text)
+{
+    const std::vector<std::string> texts = ItemTexts(comboOrList);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+}
+
+int TopItem(Handle list)
+{
+    auto* widget = qobject_cast<QListWidget*>(QtWidget(list));
+    return widget ? widget->indexAt(QPoint(1, 1)).row() : -1;
+}
+
+void ScrollToItem(Handle list, int index)
+{
+    if (auto* widget = qobject_cast<QListWidget*>(QtWidget(list))) {
+        widget->scrollToItem(widget->item(index), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void PickItem(Handle control, int index)
@@ -405,6 +436,11 @@ void PickItem(Handle control, int index)
         return;
     }
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
+}
+
+bool ContainsClientPoint(Handle control, int x, int y)
+{
+    return QtWidget(control)->rect().contains(x, y);
 }
 
 bool DropFiles(Handle control, const std::vector<std::string>& hostPaths)
@@ -453,6 +489,11 @@ bool Activate(Handle handle)
     // whose idea of the active window decides which shortcuts apply.
     QApplication::setActiveWindow(window);
     return active;
+}
+
+bool IsActive(Handle window)
+{
+    return QtWidget(window)->isActiveWindow();
 }
 
 void FocusByTab(Handle control)
