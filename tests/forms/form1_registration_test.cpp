@@ -1,7 +1,10 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
 #include "formtest.h"
 
+#include "toolkit/files/writerlock.h"
 #include "toolkit/widgets/wmessagebox.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,37 @@ TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
     EXPECT_EQ(NamesIn("."), workingFolder) << std::filesystem::current_path();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kori", "mokxxx.ini", "noselect.rdf", "select.rdf"}));
     EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "nothing was registered";
+
+    // The message's promise: the next start asks.
+    CloseForm();
+    const auto asked = guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::Close(dialog); });
+    Open();
+    EXPECT_TRUE(asked->shown);
+}
+
+// The INI file named from the root of the current drive, as the default "\kori\KORIMAIL.ini"
+// is: its definition files lie on that drive too, and are written there.
+TEST_F(RegistrationTest, AnIniPathWithoutDriveNamesDefinitionFilesOnTheCurrentDrive)
+{
+    // The current drive is the working folder's: here the test folder's.
+    struct WorkingFolder {
+        explicit WorkingFolder(const std::string& folder) { std::filesystem::current_path(TempFolder::FsPath(folder)); }
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+        const std::filesystem::path before = std::filesystem::current_path();
+    } workingFolder(folder.Path());
+    std::string rooted = IniPath();
+    if (rooted.size() > 1 && rooted[1] == ':') {
+        rooted.erase(0, 2);
+        std::replace(rooted.begin(), rooted.end(), '/', '\\');
+    }
+    folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=" + rooted + "\r\n");
+    Open();
+    Type(form1::kText, "x");
+    ChooseTarget(1, Kori("box.fld"));
+    EXPECT_EQ(Note(), "");
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press(form1::kDecide);
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*x/ " + Kori("box.fld") + "\r\n");
 }
 
 TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
@@ -146,6 +180,8 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
     folder.Write("kori/box.FLD", "");
     folder.Write("kori/noext", "");
     Open();
+    PickHeader("TO:");  // target 2 is for the headers of a new mail
+    LeaveHeaderBox();
     Type(form1::kText, "x");
     const struct {
         int target;
@@ -258,6 +294,26 @@ TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
     EXPECT_TRUE(Enabled(form1::kRows[0].tick));
     EXPECT_FALSE(Enabled(form1::kRows[0].remove));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
+}
+
+// Another Mok writing the definition file holds its writers' lock: after a short wait the
+// registration says so, writes nothing and leaves the row open.
+TEST_F(RegistrationTest, AnotherMokWritingTheFileIsSaidAndTheTargetStaysOpen)
+{
+    folder.Write("kori/folders.def", "old\r\n");
+    WriterLock otherMok;
+    ASSERT_EQ(otherMok.Take(folder.Host("kori/folders.def"), std::chrono::milliseconds(0)), WriterLock::Result::taken);
+    Open();
+    Type(form1::kText, "x");
+    ChooseTarget(1, Kori("box.fld"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    ExpectRefusal(u8"他のMokがこのファイルを書き込み中です。しばらくしてからやり直して下さい。\n");
+    pendingRefusals.back().text += Kori("folders.def");
+    Press(form1::kDecide);
+    CheckRefusals();
+    EXPECT_EQ(folder.Read("kori/folders.def"), "old\r\n");
+    EXPECT_TRUE(Enabled(form1::kRows[0].tick));
+    EXPECT_FALSE(Enabled(form1::kRows[0].remove));
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ Handle FindControl(Handle window, const char* name);
 std::string NameOf(Handle control);
 // A window's title, a text box's or combo box's text, a label's or button's caption.
 std::string ShownText(Handle windowOrControl);
+// Whether all of a label's text is in view: wrapped at its width as it is drawn, in its
+// font, the text fits inside it.
+bool ShowsWholeText(Handle label);
 
 bool IsVisible(Handle windowOrControl);
 bool IsEnabled(Handle windowOrControl);
