@@ -81,7 +81,7 @@ void FormWidget::changeEvent(QEvent* event)
 {
     if (form && event->type() == QEvent::ActivationChange && isActiveWindow()) {
         WEventData data;
-        ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+        EventDispatch::Run(form, ActivateEvent, form, &data);
     }
     QWidget::changeEvent(event);
 }

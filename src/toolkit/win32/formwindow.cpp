@@ -131,7 +131,7 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             WEventData data;
-            ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+            EventDispatch::Run(form, ActivateEvent, form, &data);
         }
         // The dialog manager still puts the focus back where it was.
         return FALSE;
