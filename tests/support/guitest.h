@@ -9,6 +9,7 @@
 // fail the test when it ends.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,7 +104,12 @@ void ReplaceText(Handle textBox, const std::string& text);
 // The texts a combo box or list box shows, in its order.
 std::vector<std::string> ItemTexts(Handle comboOrList);
 // The index of the first item of a combo box or list box showing text, -1 for none.
-int FindItem(Handle comboOrList, const std::string& text);
+inline int FindItem(Handle comboOrList, const std::string& text)
+{
+    const std::vector<std::string> texts = ItemTexts(comboOrList);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+}
 // The first item a list box shows at its top, and scrolling so that index is there.
 int TopItem(Handle list);
 void ScrollToItem(Handle list, int index);

@@ -122,6 +122,9 @@ void ControlBridge::Release()
 void ToolkitAccess::ReleaseControl(WControl* control)
 {
     WWindowPrivate* d = Private(control);
+    if (d->form) {
+        UnbindControl(d->form, d->widget);
+    }
     if (d->bridge) {
         d->bridge->Release();
         d->bridge = nullptr;
@@ -165,10 +168,6 @@ void WindowBackend::AttachControl(WControl* control)
 
 void WindowBackend::ReleaseControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(control);
-    if (d->form) {
-        ToolkitAccess::UnbindControl(d->form, d->widget);
-    }
     ToolkitAccess::ReleaseControl(control);
 }
 

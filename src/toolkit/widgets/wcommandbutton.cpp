@@ -31,15 +31,7 @@ WCommandButton::~WCommandButton() = default;
 
 bool WCommandButton::SetAutoSize(bool autoSize)
 {
-    WindowBackend::State(this)->autoSize = autoSize;
-    if (!HasWindow()) {
-        ToolkitWarning("WCommandButton::SetAutoSize", "the button has no window");
-        return false;
-    }
-    if (autoSize) {
-        WindowBackend::FitToCaption(this);
-    }
-    return true;
+    return SetAutoSizeOf(this, autoSize, "WCommandButton::SetAutoSize");
 }
 
 bool WCommandButton::SetDefault(bool isDefault)

@@ -1,7 +1,6 @@
 // Static text control.
 #include "toolkit/widgets/wstatic.h"
 
-#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/widgets/windowstate_p.h"
 
@@ -14,13 +13,5 @@ WStatic::~WStatic() = default;
 
 bool WStatic::SetAutoSize(bool autoSize)
 {
-    WindowBackend::State(this)->autoSize = autoSize;
-    if (!HasWindow()) {
-        ToolkitWarning("WStatic::SetAutoSize", "the control has no window");
-        return false;
-    }
-    if (autoSize) {
-        WindowBackend::FitToCaption(this);
-    }
-    return true;
+    return SetAutoSizeOf(this, autoSize, "WStatic::SetAutoSize");
 }

@@ -95,6 +95,9 @@ LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 void ToolkitAccess::ReleaseControl(WControl* control)
 {
     WWindowPrivate* d = Private(control);
+    if (d->form) {
+        UnbindControl(d->form, d->hwnd);
+    }
     if (d->hwnd && AcceptsFiles(d) && ::GetPropW(d->hwnd, kDropNext)) {
         ::SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::RemovePropW(d->hwnd, kDropNext)));
         ::RemovePropW(d->hwnd, kDropOwner);
@@ -134,10 +137,6 @@ void WindowBackend::AttachControl(WControl* control)
 
 void WindowBackend::ReleaseControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(control);
-    if (d->form) {
-        ToolkitAccess::UnbindControl(d->form, d->hwnd);
-    }
     ToolkitAccess::ReleaseControl(control);
 }
 

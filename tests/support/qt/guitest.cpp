@@ -412,13 +412,6 @@ std::vector<std::string> ItemTexts(Handle comboOrList)
     return texts;
 }
 
-int FindItem(Handle comboOrList, const std::string& text)
-{
-    const std::vector<std::string> texts = ItemTexts(comboOrList);
-    const auto found = std::find(texts.begin(), texts.end(), text);
-    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
-}
-
 int TopItem(Handle list)
 {
     auto* widget = qobject_cast<QListWidget*>(QtWidget(list));
