@@ -9,6 +9,7 @@
 // fail the test when it ends.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,7 +80,7 @@ Handle WindowOf(const WWindow& window);
 Handle FindControl(Handle window, const char* name);
 // The name a control was given; empty for none.
 std::string NameOf(Handle control);
-// A window's title, a text box's, combo box's or label's text.
+// A window's title, a text box's or combo box's text, a label's or button's caption.
 std::string ShownText(Handle windowOrControl);
 // Whether all of a label's text is in view: wrapped at its width as it is drawn, in its
 // font, the text fits inside it.
@@ -95,12 +96,27 @@ void PressKey(Handle control, Key key);
 void PressAltKey(Handle window, char letter);
 // Inserts text at the cursor as an input method commits it (any script, unlike key clicks).
 void TypeText(Handle textBox, const std::string& text);
+// Selects length characters (UTF-16 units) from start in a text box, as dragging over them
+// does; length 0 puts the cursor there.
+void SelectText(Handle textBox, int start, int length);
 // Replaces a text box's content as a user would: select everything, delete, type.
 void ReplaceText(Handle textBox, const std::string& text);
+// The texts a combo box or list box shows, in its order.
+std::vector<std::string> ItemTexts(Handle comboOrList);
 // The index of the first item of a combo box or list box showing text, -1 for none.
-int FindItem(Handle comboOrList, const std::string& text);
+inline int FindItem(Handle comboOrList, const std::string& text)
+{
+    const std::vector<std::string> texts = ItemTexts(comboOrList);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+}
+// The first item a list box shows at its top, and scrolling so that index is there.
+int TopItem(Handle list);
+void ScrollToItem(Handle list, int index);
 // Chooses the item of a combo box (from its open list) or list box (a click) as a user does.
 void PickItem(Handle comboOrList, int index);
+// Whether a point in client coordinates of the control lies inside it.
+bool ContainsClientPoint(Handle control, int x, int y);
 // Drops files at the middle of target the way the window system delivers a drop: to the
 // innermost enabled control there that accepts drops. False when nothing took them.
 bool DropFiles(Handle target, const std::vector<std::string>& hostPaths);
@@ -110,6 +126,8 @@ void Close(Handle window);
 // Makes the window the active one, as a click on its frame does; false when the window
 // system never reports it active.
 bool Activate(Handle window);
+// Whether the window system reports the window active.
+bool IsActive(Handle window);
 // Gives a control the focus as the Tab key would.
 void FocusByTab(Handle control);
 // The control with the keyboard focus; null for none.

@@ -260,6 +260,21 @@ std::string HostPath::FromBytes(std::string_view cp932)
     return ResolveByBytes(path);
 }
 
+bool HostPath::ToWStrings(const std::vector<std::string>& hostNames, std::vector<WString>& paths,
+                          std::optional<RefusedHostName>& refused)
+{
+    for (const std::string& hostName : hostNames) {
+        WString path;
+        RefusedHostName bad;
+        if (!ToWString(hostName, path, &bad)) {
+            refused = bad;
+            return false;
+        }
+        paths.push_back(path);
+    }
+    return true;
+}
+
 bool HostPath::AsTheLayerOpens(std::string_view cp932, std::string& hostName)
 {
     std::string driveFolder;

@@ -4,8 +4,10 @@
 #include "toolkit/text/cp932.h"
 #include "toolkit/text/wstring.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A host name the program cannot take: how a message shows it, and the character at fault.
 struct RefusedHostName {
@@ -41,6 +43,10 @@ public:
     // Where '\' does not separate host folders, a '\' inside a name is refused too: the
     // program path would name another file.
     static bool ToWString(const std::string& hostName, WString& path, RefusedHostName* refused = nullptr);
+    // Names the desktop handed over (dropped or chosen files), in its order, up to the first
+    // one refused, which is kept in refused; false when one was.
+    static bool ToWStrings(const std::vector<std::string>& hostNames, std::vector<WString>& paths,
+                           std::optional<RefusedHostName>& refused);
     // For the program's own folder and command line, which are never refused: a character
     // code page 932 cannot hold, or a '\' inside a name, becomes the byte 0xFF, which no code
     // page 932 text holds, and the name is remembered, so the path still names its host file.

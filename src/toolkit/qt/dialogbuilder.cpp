@@ -156,7 +156,7 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
         if (item.style & WStyle::AutoSize) {
             FitToCaption(control);
         }
-        d->items.emplace_back(&item, control);
+        d->controls.Add(&item, control);
     }
     return window;
 }

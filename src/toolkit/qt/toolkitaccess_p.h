@@ -29,7 +29,7 @@ struct ToolkitAccess {
     static void BindControl(WForm* form, QWidget* widget, WControl* control);
     static void UnbindControl(WForm* form, QWidget* widget);
 
-    // Ends a control's binding: no widget, no form, no events.
+    // Ends a control's binding: unbound from its form, no widget, no form, no events.
     static void ReleaseControl(WControl* control);
     // Lets go of a form's window and unbinds its controls. deleteNow only where no event
     // of the window can be on the stack.

@@ -8,6 +8,7 @@
 #include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/witemcontrol_p.h"
 #include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/widgets/wform.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +16,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,19 +88,13 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         }
         data.x = point.x();
         data.y = point.y();
+        std::vector<std::string> names;
         for (const QUrl& url : drop->mimeData()->urls()) {
-            if (!url.isLocalFile()) {
-                continue;
+            if (url.isLocalFile()) {
+                names.push_back(url.toLocalFile().toStdString());
             }
-            // A name code page 932 cannot hold is said, never shortened into a neighbour's.
-            WString name;
-            RefusedHostName refused;
-            if (!HostPath::ToWString(url.toLocalFile().toStdString(), name, &refused)) {
-                data.refused = refused;
-                break;
-            }
-            data.fileNames.push_back(name);
         }
+        HostPath::ToWStrings(names, data.fileNames, data.refused);
         data.count = static_cast<int>(data.fileNames.size());
         drop->acceptProposedAction();
         WControl* target = control;
@@ -124,6 +122,9 @@ void ControlBridge::Release()
 void ToolkitAccess::ReleaseControl(WControl* control)
 {
     WWindowPrivate* d = Private(control);
+    if (d->form) {
+        UnbindControl(d->form, d->widget);
+    }
     if (d->bridge) {
         d->bridge->Release();
         d->bridge = nullptr;
@@ -140,89 +141,40 @@ WControl::WControl() = default;
 
 WControl::WControl(std::unique_ptr<WWindowPrivate> d) : WWindow(std::move(d)) {}
 
-WControl::~WControl()
+const WDialogItemTemplate* WindowBackend::ControlTemplate(WForm* form, int id)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    if (d->form) {
-        ToolkitAccess::UnbindControl(d->form, d->widget);
-    }
-    ToolkitAccess::ReleaseControl(this);
+    const FormPrivate* formData = ToolkitAccess::Form(form);
+    const auto* entry = formData ? formData->controls.Live(id, [](QWidget* widget) { return widget != nullptr; })
+                                 : nullptr;
+    return entry ? entry->first : nullptr;
 }
 
-bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
+void WindowBackend::AttachControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    if (d->widget) {
-        ToolkitWarning("WControl::LoadWindow", "the control is bound already");
-        return false;
-    }
-    auto* form = dynamic_cast<WForm*>(parent);
-    FormPrivate* formData = ToolkitAccess::Form(parent);
-    if (!form || !formData || !formData->widget) {
-        ToolkitWarning("WControl::LoadWindow", "the parent is no form with a window");
-        return false;
-    }
-    if (!id.IsNumber()) {
-        ToolkitWarning("WControl::LoadWindow", "controls are named by number");
-        return false;
-    }
-    const WDialogItemTemplate* item = nullptr;
-    QWidget* widget = nullptr;
-    for (const auto& [candidate, candidateWidget] : formData->items) {
-        if (candidate->id == id.GetNumber() && candidateWidget) {
-            item = candidate;
-            widget = candidateWidget;
-        }
-    }
-    if (!item) {
-        ToolkitWarning("WControl::LoadWindow", "the form has no control %d", id.GetNumber());
-        return false;
-    }
-    if (!(d->acceptedKinds & (1u << static_cast<unsigned>(item->kind)))) {
-        ToolkitWarning("WControl::LoadWindow", "control %d is of another kind", id.GetNumber());
-        return false;
-    }
-    if (ToolkitAccess::ControlOf(form, widget)) {
-        ToolkitWarning("WControl::LoadWindow", "control %d is bound to another object", id.GetNumber());
-        return false;
-    }
+    WWindowPrivate* d = ToolkitAccess::Private(control);
+    QWidget* widget = ToolkitAccess::Form(d->form)->controls.WindowOf(d->item->id);
     d->widget = widget;
-    d->form = form;
-    d->item = item;
-    d->autoSize = item->style & WStyle::AutoSize;
-    d->bridge = new ControlBridge(this);
+    d->bridge = new ControlBridge(control);
     d->bridge->setParent(widget);
     widget->installEventFilter(d->bridge);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->viewport()->installEventFilter(d->bridge);
     }
-    ToolkitAccess::BindControl(form, widget, this);
+    ToolkitAccess::BindControl(d->form, widget, control);
     if (!d->name.IsNull()) {
-        SetName(d->name);
+        control->SetName(d->name);
     }
-    if (!d->accessibleName.IsNull()) {
-        SetAccessibleName(d->accessibleName);
-    }
-    return true;
 }
 
-bool WControl::Destroy()
+void WindowBackend::ReleaseControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    QWidget* widget = d->widget;
-    if (!widget) {
-        ToolkitWarning("WControl::Destroy", "the control has no window");
-        return false;
-    }
-    ToolkitAccess::UnbindControl(d->form, widget);
-    ToolkitAccess::ReleaseControl(this);
+    ToolkitAccess::ReleaseControl(control);
+}
+
+void WindowBackend::DestroyControl(WControl* control)
+{
+    QWidget* widget = ToolkitAccess::Widget(control);
+    ReleaseControl(control);
     widget->hide();
     widget->deleteLater();
-    return true;
-}
-
-int WControl::GetId() const
-{
-    const WWindowPrivate* d = ToolkitAccess::Private(this);
-    return d->item ? d->item->id : 0;
 }

@@ -38,16 +38,14 @@ QFileDialog::FileMode ModeOf(std::uint32_t flags)
 
 }  // namespace
 
-bool WFileDialog::Prompt()
+bool WFileDialog::Show(std::vector<std::string>& hostNames)
 {
-    settings_->chosen.clear();
-    settings_->refused.reset();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         ToolkitWarning("WFileDialog::Prompt", "no windowing application");
         return false;
     }
     ModalRunner runner(GetParent());
-    QPointer<QFileDialog> dialog = new QFileDialog(runner.Owner());
+    QPointer<QFileDialog> dialog = new QFileDialog(runner.Native().owner);
     // Qt's own dialog, the same on every platform and under the offscreen platform.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
@@ -75,25 +73,18 @@ bool WFileDialog::Prompt()
     }
 
     // Qt's default size is more than a small screen at a large scale factor holds.
-    KeepQtDialogOnScreen(dialog, runner.Owner());
-    runner.Run(dialog);
+    KeepQtDialogOnScreen(dialog, runner.Native().owner);
+    RunModalDialog(dialog);
 
     bool chosen = false;
     if (dialog) {
         chosen = dialog->isHidden() && dialog->result() == QDialog::Accepted;
         if (chosen) {
             for (const QString& file : dialog->selectedFiles()) {
-                WString name;
-                RefusedHostName refused;
-                if (!HostPath::ToWString(file.toStdString(), name, &refused)) {
-                    settings_->chosen.clear();
-                    settings_->refused = refused;
-                    break;
-                }
-                settings_->chosen.emplace_back(name);
+                hostNames.push_back(file.toStdString());
             }
         }
         delete dialog;
     }
-    return chosen && !settings_->chosen.empty();
+    return chosen;
 }

@@ -131,53 +131,38 @@ FormState* WindowBackend::Form(const WWindow* window)
 WControl* WindowBackend::BoundControl(WForm* form, int id)
 {
     const FormPrivate* d = ToolkitAccess::Form(form);
-    if (!d) {
-        return nullptr;
-    }
-    for (const auto& [item, widget] : d->items) {
-        if (item->id == id) {
-            return ToolkitAccess::ControlOf(form, widget);
-        }
-    }
-    return nullptr;
+    return d ? d->controls.ControlOf(id) : nullptr;
 }
 
 WControl* ToolkitAccess::ControlOf(WForm* form, QWidget* widget)
 {
-    FormPrivate* d = Form(form);
-    if (!d || !widget) {
-        return nullptr;
-    }
-    const auto found = d->boundControls.find(widget);
-    return found == d->boundControls.end() ? nullptr : found->second;
+    const FormPrivate* d = Form(form);
+    return d && widget ? d->controls.ControlOf(widget) : nullptr;
 }
 
 void ToolkitAccess::BindControl(WForm* form, QWidget* widget, WControl* control)
 {
     if (FormPrivate* d = Form(form)) {
-        d->boundControls[widget] = control;
+        d->controls.Bind(widget, control);
     }
 }
 
 void ToolkitAccess::UnbindControl(WForm* form, QWidget* widget)
 {
     if (FormPrivate* d = Form(form)) {
-        d->boundControls.erase(widget);
+        d->controls.Unbind(widget);
     }
 }
 
 void ToolkitAccess::ReleaseForm(WForm* form, bool deleteNow)
 {
     FormPrivate* d = Form(form);
-    const std::map<QWidget*, WControl*> bound = std::move(d->boundControls);
-    d->boundControls.clear();
-    for (const auto& [widget, control] : bound) {
+    for (WControl* control : d->controls.Clear()) {
         ReleaseControl(control);
     }
-    d->items.clear();
     d->state.defaultButton = 0;
     d->state.cancelButton = 0;
-    d->dialogTemplate = nullptr;
+    d->state.dialogTemplate = nullptr;
     d->loop = nullptr;
     auto* widget = static_cast<FormWidget*>(d->widget.data());
     d->widget = nullptr;

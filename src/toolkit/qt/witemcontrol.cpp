@@ -25,13 +25,7 @@ WItemControl::WItemControl(WControlKind kind) : WControl(std::make_unique<ItemCo
 
 WItemControl::~WItemControl() = default;
 
-bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
+void WindowBackend::AttachItems(WControl* control)
 {
-    if (!WControl::LoadWindow(parent, id)) {
-        return false;
-    }
-    ItemControlPrivate* d = ToolkitAccess::Items(this);
-    d->items.sorted = d->item->style & WStyle::Sorted;
-    ItemList::ConnectSelection(d);
-    return true;
+    ItemList::ConnectSelection(ToolkitAccess::Items(control));
 }

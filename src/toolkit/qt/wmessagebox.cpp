@@ -62,7 +62,7 @@ int MessageBoxBackend::Show(const WMessageBox& message, const std::vector<Messag
     }
     const std::uint32_t style = message.GetStyle();
     ModalRunner runner(message.GetOwner());
-    QPointer<QMessageBox> box = new QMessageBox(runner.Owner());
+    QPointer<QMessageBox> box = new QMessageBox(runner.Native().owner);
     box->setWindowTitle(QtBridge::ToQString(message.GetCaption()));
     box->setTextFormat(Qt::PlainText);
     box->setText(ShownText(message.GetMessage()));
@@ -88,7 +88,7 @@ int MessageBoxBackend::Show(const WMessageBox& message, const std::vector<Messag
         box->installEventFilter(new EscapeBlocker(box));
     }
 
-    runner.Run(box);
+    RunModalDialog(box);
 
     int answer = WMessageBox::AnswerFailed;
     if (box) {

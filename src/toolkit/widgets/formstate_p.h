@@ -1,10 +1,15 @@
 // Inside the toolkit only: what a form keeps whatever backs it.
 #pragma once
 
+class ModalRunner;
 class WControl;
 class WForm;
+struct WDialogTemplate;
 
 struct FormState {
+    // The template the window was made from; null without a window, and while it goes.
+    const WDialogTemplate* dialogTemplate = nullptr;
+
     // Template ids of the default and cancel buttons (SetDefault, SetCancel or the
     // template's styles); 0 for none.
     int defaultButton = 0;
@@ -13,6 +18,8 @@ struct FormState {
     // Modal run.
     bool ended = false;
     int result = 0;
+    // The run of a modal form, while it runs.
+    ModalRunner* modal = nullptr;
 };
 
 namespace FormCommands {

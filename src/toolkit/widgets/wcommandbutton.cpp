@@ -1,4 +1,5 @@
-// Push buttons: the form's default and cancel button; each backend draws the default look.
+// Push buttons: the form's default and cancel button, fitting the caption; each backend
+// draws the default and pushed looks.
 #include "toolkit/widgets/wcommandbutton.h"
 
 #include "toolkit/core/toolkitwarning.h"
@@ -20,6 +21,18 @@ FormState* FormOrWarn(const WCommandButton* button, const char* method)
 }
 
 }  // namespace
+
+WCommandButton::WCommandButton()
+{
+    WindowBackend::State(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::PushButton);
+}
+
+WCommandButton::~WCommandButton() = default;
+
+bool WCommandButton::SetAutoSize(bool autoSize)
+{
+    return SetAutoSizeOf(this, autoSize, "WCommandButton::SetAutoSize");
+}
 
 bool WCommandButton::SetDefault(bool isDefault)
 {

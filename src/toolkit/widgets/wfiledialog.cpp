@@ -1,4 +1,4 @@
-// The file dialog's settings and its answer; each backend shows the dialog (Prompt).
+// The file dialog's settings and its answer; each backend shows the dialog (Show).
 #include "toolkit/widgets/wfiledialog.h"
 
 #include "toolkit/widgets/wfiledialog_p.h"
@@ -18,6 +18,23 @@ void SetPairs(std::vector<std::pair<WString, WString>>& filters, const Char* con
 }  // namespace
 
 WFileDialog::WFileDialog() : settings_(std::make_unique<Settings>()) {}
+
+bool WFileDialog::Prompt()
+{
+    settings_->chosen.clear();
+    settings_->refused.reset();
+    std::vector<std::string> hostNames;
+    if (!Show(hostNames)) {
+        return false;
+    }
+    // A name code page 932 cannot hold is refused, never shortened into a neighbour's.
+    std::vector<WString> paths;
+    if (!HostPath::ToWStrings(hostNames, paths, settings_->refused)) {
+        return false;
+    }
+    settings_->chosen.assign(paths.begin(), paths.end());
+    return !settings_->chosen.empty();
+}
 
 WFileDialog::~WFileDialog() = default;
 

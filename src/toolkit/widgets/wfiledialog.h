@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class WFileDialog : public WCommonDialog {
 public:
@@ -51,5 +53,9 @@ public:
 
 private:
     struct Settings;
+    // The backend's: shows the dialog as the settings say; true, with the host names of the
+    // chosen files, when the user accepted.
+    bool Show(std::vector<std::string>& hostNames);
+
     std::unique_ptr<Settings> settings_;
 };

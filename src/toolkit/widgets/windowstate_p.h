@@ -9,6 +9,7 @@
 #include <string_view>
 
 class WForm;
+class WWindow;
 
 // The bytes the program last set as a window's text, and the text the window then showed:
 // while it still shows that text, the text is those bytes. Several byte pairs show as one
@@ -46,6 +47,10 @@ struct WindowState {
     // Bit (1 << WControlKind) for each template kind the class can stand for.
     unsigned acceptedKinds = ~0u;
 };
+
+// SetAutoSize of a label or button: remembered, and the caption fitted now when on; false,
+// warned as method, without a window.
+bool SetAutoSizeOf(WWindow* window, bool autoSize, const char* method);
 
 // Code page 932 bytes as a widget shows them, every byte kept (placeholders), and back.
 std::u16string DisplayText(std::string_view bytes);

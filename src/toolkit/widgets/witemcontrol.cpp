@@ -2,6 +2,18 @@
 #include "toolkit/widgets/witemcontrol.h"
 
 #include "toolkit/widgets/itemlist_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
+#include "toolkit/widgets/windowstate_p.h"
+
+bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
+{
+    if (!WControl::LoadWindow(parent, id)) {
+        return false;
+    }
+    WindowBackend::Items(this)->sorted = WindowBackend::State(this)->item->style & WStyle::Sorted;
+    WindowBackend::AttachItems(this);
+    return true;
+}
 
 int WItemControl::GetCount() const
 {

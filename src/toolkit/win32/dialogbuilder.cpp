@@ -214,7 +214,6 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
         return nullptr;
     }
     PlaceForm(window, t, owner);
-    d->items.clear();
     d->state.defaultButton = 0;
     d->state.cancelButton = 0;
     for (const WDialogItemTemplate& item : t.items) {
@@ -231,7 +230,7 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
         if (item.kind == WControlKind::PushButton && (item.style & WStyle::CancelButton)) {
             d->state.cancelButton = item.id;
         }
-        d->items.emplace_back(&item, control);
+        d->controls.Add(&item, control);
     }
     return window;
 }

@@ -9,6 +9,7 @@
 #include "toolkit/widgets/wcontrol.h"
 #include "toolkit/widgets/wform.h"
 
+
 namespace {
 
 constexpr int kOkCommand = IDOK;
@@ -25,11 +26,56 @@ bool IsPushButton(HWND window)
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
+// A control's notification that it took or lost the focus.
+bool IsFocusChange(WControlKind kind, int code)
+{
+    switch (kind) {
+    case WControlKind::PushButton:
+    case WControlKind::CheckBox:
+        return code == BN_SETFOCUS || code == BN_KILLFOCUS;
+    case WControlKind::TextBox:
+        return code == EN_SETFOCUS || code == EN_KILLFOCUS;
+    case WControlKind::ComboBox:
+        return code == CBN_SETFOCUS || code == CBN_KILLFOCUS;
+    case WControlKind::ListBox:
+        return code == LBN_SETFOCUS || code == LBN_KILLFOCUS;
+    case WControlKind::Label:
+        break;
+    }
+    return false;
+}
+
 }  // namespace
 
 WForm* FormWindow::FormOf(HWND window)
 {
     return window ? reinterpret_cast<WForm*>(::GetWindowLongPtrW(window, DWLP_USER)) : nullptr;
+}
+
+void FormWindow::ShowDefaultButton(WForm* form)
+{
+    const FormPrivate* d = ToolkitAccess::Form(form);
+    if (!d || !d->hwnd) {
+        return;
+    }
+    // The dialog manager draws the look on a push button while it has the focus, and else on
+    // the button DM_GETDEFID names, which is none: the form routes Enter itself.
+    HWND focus = ::GetFocus();
+    HWND shown = nullptr;
+    if (focus && ::IsChild(d->hwnd, focus) && IsPushButton(focus)) {
+        shown = focus;
+    } else if (d->state.defaultButton) {
+        shown = d->controls.WindowOf(d->state.defaultButton);
+    }
+    for (const auto& [item, window] : d->controls.Items()) {
+        if (item->kind != WControlKind::PushButton || !::IsWindow(window)) {
+            continue;
+        }
+        const LONG style = window == shown ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((::GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) != style) {
+            ::SendMessageW(window, BM_SETSTYLE, style, TRUE);
+        }
+    }
 }
 
 bool FormWindow::IsDialogMessage(MSG& message)
@@ -98,6 +144,9 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     case kCloseRequest:
         FormCommands::HandleCloseRequest(form);
         return TRUE;
+    case kShowDefault:
+        ShowDefaultButton(form);
+        return TRUE;
     default:
         return FALSE;
     }
@@ -120,6 +169,9 @@ void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
     const WDialogItemTemplate* item = ToolkitAccess::Private(control)->item;
     if (!item) {
         return;
+    }
+    if (IsFocusChange(item->kind, code)) {
+        ::PostMessageW(ToolkitAccess::Handle(form), kShowDefault, 0, 0);
     }
     WEventData data;
     switch (item->kind) {

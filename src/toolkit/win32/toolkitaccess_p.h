@@ -29,7 +29,7 @@ struct ToolkitAccess {
     static void BindControl(WForm* form, HWND window, WControl* control);
     static void UnbindControl(WForm* form, HWND window);
 
-    // Ends a control's binding: no window, no form, no events.
+    // Ends a control's binding: unbound from its form, no window, no form, no events.
     static void ReleaseControl(WControl* control);
     // Unbinds the form's controls and destroys its window.
     static void ReleaseForm(WForm* form);

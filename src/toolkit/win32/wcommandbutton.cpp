@@ -1,67 +1,24 @@
-// Push button: default and cancel button of its form, pushed look, fitting its caption.
+// Push button: the default look and the pushed look.
 #include "toolkit/widgets/wcommandbutton.h"
 
 #include "toolkit/core/toolkitwarning.h"
-#include "toolkit/win32/controlsizing.h"
+#include "toolkit/win32/formwindow.h"
 #include "toolkit/win32/toolkitaccess_p.h"
-#include "toolkit/win32/wform_p.h"
 #include "toolkit/widgets/windowbackend_p.h"
-#include "toolkit/widgets/wform.h"
 
-
-namespace {
-
-HWND ButtonOrWarn(const WCommandButton* button, const char* method)
+void WindowBackend::ShowAsDefault(WForm* form, int, bool)
 {
-    HWND window = ToolkitAccess::Handle(button);
-    if (!window) {
-        ToolkitWarning(method, "the button has no window");
-    }
-    return window;
-}
-
-}  // namespace
-
-WCommandButton::WCommandButton()
-{
-    ToolkitAccess::Private(this)->acceptedKinds = 1u << static_cast<unsigned>(WControlKind::PushButton);
-}
-
-WCommandButton::~WCommandButton() = default;
-
-void WindowBackend::ShowAsDefault(WForm* form, int id, bool isDefault)
-{
-    const FormPrivate* d = ToolkitAccess::Form(form);
-    if (!d) {
-        return;
-    }
-    for (const auto& [item, window] : d->items) {
-        if (item->id == id) {
-            ::SendMessageW(window, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-        }
-    }
+    // Only one button has the look: the focused push button, else the form's default one.
+    FormWindow::ShowDefaultButton(form);
 }
 
 bool WCommandButton::SetPushed(bool pushed)
 {
-    HWND button = ButtonOrWarn(this, "WCommandButton::SetPushed");
+    HWND button = ToolkitAccess::Handle(this);
     if (!button) {
+        ToolkitWarning("WCommandButton::SetPushed", "the button has no window");
         return false;
     }
     ::SendMessageW(button, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
-    return true;
-}
-
-bool WCommandButton::SetAutoSize(bool autoSize)
-{
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    d->autoSize = autoSize;
-    HWND button = ButtonOrWarn(this, "WCommandButton::SetAutoSize");
-    if (!button) {
-        return false;
-    }
-    if (autoSize) {
-        FitToCaption(button);
-    }
     return true;
 }

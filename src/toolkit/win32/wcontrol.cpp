@@ -9,10 +9,12 @@
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/witemcontrol_p.h"
 #include "toolkit/win32/wform_p.h"
+#include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/widgets/wform.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,19 +44,15 @@ void ReadDrop(HDROP drop, WDropFileEventData& data)
     data.x = point.x;
     data.y = point.y;
     const UINT count = queryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    std::vector<std::string> names;
     for (UINT i = 0; i < count; ++i) {
         const UINT length = queryFile(drop, i, nullptr, 0);
         std::wstring name(length + 1, L'\0');
         queryFile(drop, i, name.data(), length + 1);
         name.resize(length);
-        WString path;
-        RefusedHostName refused;
-        if (!HostPath::ToWString(WideText::ToUtf8(name), path, &refused)) {
-            data.refused = refused;
-            break;
-        }
-        data.fileNames.push_back(path);
+        names.push_back(WideText::ToUtf8(name));
     }
+    HostPath::ToWStrings(names, data.fileNames, data.refused);
     data.count = static_cast<int>(data.fileNames.size());
 }
 
@@ -97,6 +95,9 @@ LRESULT CALLBACK DropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 void ToolkitAccess::ReleaseControl(WControl* control)
 {
     WWindowPrivate* d = Private(control);
+    if (d->form) {
+        UnbindControl(d->form, d->hwnd);
+    }
     if (d->hwnd && AcceptsFiles(d) && ::GetPropW(d->hwnd, kDropNext)) {
         ::SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::RemovePropW(d->hwnd, kDropNext)));
         ::RemovePropW(d->hwnd, kDropOwner);
@@ -113,84 +114,35 @@ WControl::WControl() = default;
 
 WControl::WControl(std::unique_ptr<WWindowPrivate> d) : WWindow(std::move(d)) {}
 
-WControl::~WControl()
+const WDialogItemTemplate* WindowBackend::ControlTemplate(WForm* form, int id)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    if (d->form) {
-        ToolkitAccess::UnbindControl(d->form, d->hwnd);
-    }
-    ToolkitAccess::ReleaseControl(this);
+    const FormPrivate* formData = ToolkitAccess::Form(form);
+    const auto* entry = formData ? formData->controls.Live(id, [](HWND window) { return ::IsWindow(window) != 0; })
+                                 : nullptr;
+    return entry ? entry->first : nullptr;
 }
 
-bool WControl::LoadWindow(WWindow* parent, const WResourceID& id)
+void WindowBackend::AttachControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    if (d->hwnd) {
-        ToolkitWarning("WControl::LoadWindow", "the control is bound already");
-        return false;
-    }
-    auto* form = dynamic_cast<WForm*>(parent);
-    FormPrivate* formData = ToolkitAccess::Form(parent);
-    if (!form || !formData || !formData->hwnd) {
-        ToolkitWarning("WControl::LoadWindow", "the parent is no form with a window");
-        return false;
-    }
-    if (!id.IsNumber()) {
-        ToolkitWarning("WControl::LoadWindow", "controls are named by number");
-        return false;
-    }
-    const WDialogItemTemplate* item = nullptr;
-    HWND window = nullptr;
-    for (const auto& [candidate, candidateWindow] : formData->items) {
-        if (candidate->id == id.GetNumber() && ::IsWindow(candidateWindow)) {
-            item = candidate;
-            window = candidateWindow;
-        }
-    }
-    if (!item) {
-        ToolkitWarning("WControl::LoadWindow", "the form has no control %d", id.GetNumber());
-        return false;
-    }
-    if (!(d->acceptedKinds & (1u << static_cast<unsigned>(item->kind)))) {
-        ToolkitWarning("WControl::LoadWindow", "control %d is of another kind", id.GetNumber());
-        return false;
-    }
-    if (ToolkitAccess::ControlOf(form, window)) {
-        ToolkitWarning("WControl::LoadWindow", "control %d is bound to another object", id.GetNumber());
-        return false;
-    }
+    WWindowPrivate* d = ToolkitAccess::Private(control);
+    HWND window = ToolkitAccess::Form(d->form)->controls.WindowOf(d->item->id);
     d->hwnd = window;
-    d->form = form;
-    d->item = item;
-    d->autoSize = item->style & WStyle::AutoSize;
     if (AcceptsFiles(d)) {
-        ::SetPropW(window, kDropOwner, this);
+        ::SetPropW(window, kDropOwner, control);
         ::SetPropW(window, kDropNext, reinterpret_cast<HANDLE>(
             ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DropProcedure))));
     }
-    ToolkitAccess::BindControl(form, window, this);
-    if (!d->accessibleName.IsNull()) {
-        SetAccessibleName(d->accessibleName);
-    }
-    return true;
+    ToolkitAccess::BindControl(d->form, window, control);
 }
 
-bool WControl::Destroy()
+void WindowBackend::ReleaseControl(WControl* control)
 {
-    WWindowPrivate* d = ToolkitAccess::Private(this);
-    HWND window = d->hwnd;
-    if (!window) {
-        ToolkitWarning("WControl::Destroy", "the control has no window");
-        return false;
-    }
-    ToolkitAccess::UnbindControl(d->form, window);
-    ToolkitAccess::ReleaseControl(this);
+    ToolkitAccess::ReleaseControl(control);
+}
+
+void WindowBackend::DestroyControl(WControl* control)
+{
+    HWND window = ToolkitAccess::Handle(control);
+    ReleaseControl(control);
     ::DestroyWindow(window);
-    return true;
-}
-
-int WControl::GetId() const
-{
-    const WWindowPrivate* d = ToolkitAccess::Private(this);
-    return d->item ? d->item->id : 0;
 }

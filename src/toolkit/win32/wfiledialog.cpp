@@ -6,7 +6,7 @@
 #include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/win32/systemfunction.h"
-#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/modalrunner.h"
 #include "toolkit/win32/widetext.h"
 #include "toolkit/win32/widgettext.h"
 
@@ -77,16 +77,10 @@ std::vector<std::wstring> ChosenNames(const std::wstring& buffer)
 
 }  // namespace
 
-bool WFileDialog::Prompt()
+bool WFileDialog::Show(std::vector<std::string>& hostNames)
 {
-    settings_->chosen.clear();
-    settings_->refused.reset();
-
-    HWND owner = ToolkitAccess::Handle(GetParent());
-    owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
-    if (owner && (!::IsWindowVisible(owner) || !::IsWindowEnabled(owner))) {
-        owner = nullptr;
-    }
+    // Gone after the dialog: the active window, the foreground and the focus are given back.
+    const ModalRunner runner(GetParent());
     const std::wstring filters = FilterText(settings_->filters);
     const std::wstring title = WidgetText::ToWide(settings_->title);
     const std::wstring okText = WidgetText::ToWide(settings_->okButtonText);
@@ -104,7 +98,7 @@ bool WFileDialog::Prompt()
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
+    dialog.hwndOwner = runner.Native().owner;
     dialog.lpstrFilter = settings_->filters.empty() ? nullptr : filters.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = buffer.data();
@@ -116,29 +110,14 @@ bool WFileDialog::Prompt()
     dialog.lpfnHook = DialogHook;
     dialog.lCustData = reinterpret_cast<LPARAM>(&okText);
 
-    HWND active = ::GetActiveWindow();
-    HWND focus = ::GetFocus();
     using OpenDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const auto getOpenFileName = SystemFunction<OpenDialog>(L"comdlg32.dll", "GetOpenFileNameW");
     const bool chosen = getOpenFileName && getOpenFileName(&dialog) != 0;
-    if (active && ::IsWindow(active)) {
-        ::SetActiveWindow(active);
-    }
-    if (focus && ::IsWindow(focus)) {
-        ::SetFocus(focus);
-    }
     if (!chosen) {
         return false;
     }
     for (const std::wstring& name : ChosenNames(buffer)) {
-        WString path;
-        RefusedHostName refused;
-        if (!HostPath::ToWString(WideText::ToUtf8(name), path, &refused)) {
-            settings_->chosen.clear();
-            settings_->refused = refused;
-            break;
-        }
-        settings_->chosen.emplace_back(path);
+        hostNames.push_back(WideText::ToUtf8(name));
     }
-    return !settings_->chosen.empty();
+    return true;
 }

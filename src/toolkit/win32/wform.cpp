@@ -47,53 +47,38 @@ FormState* WindowBackend::Form(const WWindow* window)
 WControl* WindowBackend::BoundControl(WForm* form, int id)
 {
     const FormPrivate* d = ToolkitAccess::Form(form);
-    if (!d) {
-        return nullptr;
-    }
-    for (const auto& [item, window] : d->items) {
-        if (item->id == id) {
-            return ToolkitAccess::ControlOf(form, window);
-        }
-    }
-    return nullptr;
+    return d ? d->controls.ControlOf(id) : nullptr;
 }
 
 WControl* ToolkitAccess::ControlOf(WForm* form, HWND window)
 {
-    FormPrivate* d = Form(form);
-    if (!d || !window) {
-        return nullptr;
-    }
-    const auto found = d->boundControls.find(window);
-    return found == d->boundControls.end() ? nullptr : found->second;
+    const FormPrivate* d = Form(form);
+    return d && window ? d->controls.ControlOf(window) : nullptr;
 }
 
 void ToolkitAccess::BindControl(WForm* form, HWND window, WControl* control)
 {
     if (FormPrivate* d = Form(form)) {
-        d->boundControls[window] = control;
+        d->controls.Bind(window, control);
     }
 }
 
 void ToolkitAccess::UnbindControl(WForm* form, HWND window)
 {
     if (FormPrivate* d = Form(form)) {
-        d->boundControls.erase(window);
+        d->controls.Unbind(window);
     }
 }
 
 void ToolkitAccess::ReleaseForm(WForm* form)
 {
     FormPrivate* d = Form(form);
-    const std::map<HWND, WControl*> bound = std::move(d->boundControls);
-    d->boundControls.clear();
-    for (const auto& [window, control] : bound) {
+    for (WControl* control : d->controls.Clear()) {
         ReleaseControl(control);
     }
-    d->items.clear();
     d->state.defaultButton = 0;
     d->state.cancelButton = 0;
-    d->dialogTemplate = nullptr;
+    d->state.dialogTemplate = nullptr;
     HWND window = d->hwnd;
     d->hwnd = nullptr;
     if (window) {

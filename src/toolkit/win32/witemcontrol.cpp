@@ -25,14 +25,9 @@ WItemControl::WItemControl(WControlKind kind) : WControl(std::make_unique<ItemCo
 
 WItemControl::~WItemControl() = default;
 
-bool WItemControl::LoadWindow(WWindow* parent, const WResourceID& id)
+void WindowBackend::AttachItems(WControl* control)
 {
-    if (!WControl::LoadWindow(parent, id)) {
-        return false;
-    }
-    ItemControlPrivate* d = ToolkitAccess::Items(this);
-    d->items.sorted = d->item->style & WStyle::Sorted;
+    ItemControlPrivate* d = ToolkitAccess::Items(control);
     d->items.records.Clear();
     d->items.port = ItemList::PortOf(d->hwnd, d->item->kind);
-    return true;
 }

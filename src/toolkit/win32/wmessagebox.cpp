@@ -3,7 +3,7 @@
 #include "toolkit/widgets/wmessagebox.h"
 #include "toolkit/widgets/wmessagebox_p.h"
 
-#include "toolkit/win32/toolkitaccess_p.h"
+#include "toolkit/win32/modalrunner.h"
 #include "toolkit/win32/widgettext.h"
 
 #include "toolkit/win32/win32api.h"
@@ -33,13 +33,8 @@ LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam)
 
 int MessageBoxBackend::Show(const WMessageBox& box, const std::vector<MessageBoxButtons::Button>&)
 {
-    HWND owner = ToolkitAccess::Handle(box.GetOwner());
-    owner = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
-    if (owner && (!::IsWindowVisible(owner) || !::IsWindowEnabled(owner))) {
-        owner = nullptr;
-    }
-    HWND active = ::GetActiveWindow();
-    HWND focus = ::GetFocus();
+    // Gone after the box: the active window, the foreground and the focus are given back.
+    const ModalRunner runner(box.GetOwner());
     // Lines end in CR LF or a lone CR or LF as they come; the box breaks at each.
     const std::wstring text = WidgetText::ToWide(box.GetMessage());
     const std::wstring caption = WidgetText::ToWide(box.GetCaption());
@@ -47,16 +42,10 @@ int MessageBoxBackend::Show(const WMessageBox& box, const std::vector<MessageBox
         ::UnhookWindowsHookEx(boxHook);
     }
     boxHook = ::SetWindowsHookExW(WH_CBT, NameButtons, nullptr, ::GetCurrentThreadId());
-    const int answer = ::MessageBoxW(owner, text.c_str(), caption.c_str(), box.GetStyle());
+    const int answer = ::MessageBoxW(runner.Native().owner, text.c_str(), caption.c_str(), box.GetStyle());
     if (boxHook) {
         ::UnhookWindowsHookEx(boxHook);
         boxHook = nullptr;
-    }
-    if (active && ::IsWindow(active)) {
-        ::SetActiveWindow(active);
-    }
-    if (focus && ::IsWindow(focus)) {
-        ::SetFocus(focus);
     }
     return answer;
 }

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 
@@ -312,6 +313,10 @@ std::string ShownText(Handle windowOrControl)
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         return U8(label->text());
     }
+    // A button's caption.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return U8(button->text());
+    }
     return widget ? U8(widget->windowTitle()) : std::string();
 }
 
@@ -373,6 +378,13 @@ void TypeText(Handle textBox, const std::string& text)
     QApplication::sendEvent(QtWidget(textBox), &event);
 }
 
+void SelectText(Handle textBox, int start, int length)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(QtWidget(textBox))) {
+        edit->setSelection(start, length);
+    }
+}
+
 void ReplaceText(Handle textBox, const std::string& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(QtWidget(textBox));
@@ -385,20 +397,32 @@ void ReplaceText(Handle textBox, const std::string& text)
     TypeText(textBox, text);
 }
 
-int FindItem(Handle comboOrList, const std::string& text)
+std::vector<std::string> ItemTexts(Handle comboOrList)
 {
-    const QString shown = QString::fromStdString(text);
+    std::vector<std::string> texts;
     if (auto* combo = qobject_cast<QComboBox*>(QtWidget(comboOrList))) {
-        return combo->findText(shown);
-    }
-    if (auto* list = qobject_cast<QListWidget*>(QtWidget(comboOrList))) {
+        for (int i = 0; i < combo->count(); ++i) {
+            texts.push_back(combo->itemText(i).toStdString());
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(QtWidget(comboOrList))) {
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text() == shown) {
-                return i;
-            }
+            texts.push_back(list->item(i)->text().toStdString());
         }
     }
-    return -1;
+    return texts;
+}
+
+int TopItem(Handle list)
+{
+    auto* widget = qobject_cast<QListWidget*>(QtWidget(list));
+    return widget ? widget->indexAt(QPoint(1, 1)).row() : -1;
+}
+
+void ScrollToItem(Handle list, int index)
+{
+    if (auto* widget = qobject_cast<QListWidget*>(QtWidget(list))) {
+        widget->scrollToItem(widget->item(index), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void PickItem(Handle control, int index)
@@ -422,6 +446,11 @@ void PickItem(Handle control, int index)
         return;
     }
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
+}
+
+bool ContainsClientPoint(Handle control, int x, int y)
+{
+    return QtWidget(control)->rect().contains(x, y);
 }
 
 bool DropFiles(Handle control, const std::vector<std::string>& hostPaths)
@@ -470,6 +499,11 @@ bool Activate(Handle handle)
     // whose idea of the active window decides which shortcuts apply.
     QApplication::setActiveWindow(window);
     return active;
+}
+
+bool IsActive(Handle window)
+{
+    return QtWidget(window)->isActiveWindow();
 }
 
 void FocusByTab(Handle control)

@@ -98,7 +98,7 @@ bool IsMessageBox(HWND window)
 bool IsModalForm(HWND window)
 {
     const FormPrivate* d = ToolkitAccess::Form(FormWindow::FormOf(window));
-    return d && d->running && !d->state.ended;
+    return d && d->state.modal && !d->state.ended;
 }
 
 struct Expectation {
@@ -472,8 +472,9 @@ Handle FindControl(Handle window, const char* name)
     if (!d) {
         return Handle();
     }
-    for (const auto& [child, control] : d->boundControls) {
-        if (control->GetName() == name) {
+    for (const auto& [item, child] : d->controls.Items()) {
+        const WControl* control = d->controls.ControlOf(child);
+        if (control && control->GetName() == name) {
             return HandleOf(child);
         }
     }
@@ -577,6 +578,11 @@ void TypeText(Handle textBox, const std::string& text)
     ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+void SelectText(Handle textBox, int start, int length)
+{
+    ::SendMessageW(Hwnd(textBox), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
 void ReplaceText(Handle textBox, const std::string& text)
 {
     HWND edit = Hwnd(textBox);
@@ -589,22 +595,30 @@ void ReplaceText(Handle textBox, const std::string& text)
     TypeText(textBox, text);
 }
 
-int FindItem(Handle comboOrList, const std::string& text)
+std::vector<std::string> ItemTexts(Handle comboOrList)
 {
     HWND window = Hwnd(comboOrList);
     const bool combo = ClassOf(window) == L"ComboBox";
-    const std::wstring wanted = Wide(text);
+    std::vector<std::string> texts;
     const int count = static_cast<int>(::SendMessageW(window, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         const LRESULT length = ::SendMessageW(window, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0);
         std::wstring item(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
         ::SendMessageW(window, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
         item.resize(std::wcslen(item.c_str()));
-        if (item == wanted) {
-            return i;
-        }
+        texts.push_back(U8(item));
     }
-    return -1;
+    return texts;
+}
+
+int TopItem(Handle list)
+{
+    return static_cast<int>(::SendMessageW(Hwnd(list), LB_GETTOPINDEX, 0, 0));
+}
+
+void ScrollToItem(Handle list, int index)
+{
+    ::SendMessageW(Hwnd(list), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
 }
 
 void PickItem(Handle control, int index)
@@ -634,6 +648,14 @@ void PickItem(Handle control, int index)
         return;
     }
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
+}
+
+bool ContainsClientPoint(Handle control, int x, int y)
+{
+    RECT r{};
+    ::GetClientRect(Hwnd(control), &r);
+    const POINT point{x, y};
+    return ::PtInRect(&r, point) != 0;
 }
 
 bool DropFiles(Handle control, const std::vector<std::string>& hostPaths)
@@ -695,6 +717,11 @@ bool Activate(Handle handle)
     ::SetForegroundWindow(window);
     ::SetActiveWindow(window);
     return WaitFor([window] { return ::GetActiveWindow() == window; }, 2000);
+}
+
+bool IsActive(Handle window)
+{
+    return ::GetActiveWindow() == Hwnd(window);
 }
 
 void FocusByTab(Handle control)
@@ -808,9 +835,13 @@ void VerifyTestEnd()
     ::EnumThreadWindows(::GetCurrentThreadId(), NoteOpenWindow, reinterpret_cast<LPARAM>(&open));
     for (HWND window : open) {
         ADD_FAILURE() << "window left open: " << Describe(window);
-        // The form object, if any, is the test's; its window goes now.
-        ::SetWindowLongPtrW(window, DWLP_USER, 0);
-        ::DestroyWindow(window);
+        // The form object, if any, is the test's; its window goes now, and the object
+        // knows it has none.
+        if (WForm* form = FormWindow::FormOf(window)) {
+            ToolkitAccess::ReleaseForm(form);
+        } else {
+            ::DestroyWindow(window);
+        }
     }
     if (MessageLoop::QuitPending()) {
         ADD_FAILURE() << "a quit request is still pending";

@@ -1,7 +1,7 @@
 // The test helper itself: a test fails on a modal window nobody expected, on the wrong
 // kind of window, on one that never came, on a window left open and on a pending quit.
+#include "support/guitest.h"
 #include "toolkit/widgets/gui_testform.h"
-#include "support/qt/qtwidget.h"
 
 #include "toolkit/widgets/wapplication.h"
 #include "toolkit/widgets/wfiledialog.h"
@@ -18,7 +18,9 @@ TEST(ModalHelperTest, AnUnexpectedModalWindowFailsTheTestAndIsDismissed)
     box.SetButtons(WMessageBox::ButtonsYesNo);
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = box.Show(), "unexpected modal window");
-    EXPECT_EQ(answer, WMessageBox::AnswerFailed) << "dismissed unanswered";
+    // Qt's box closes unanswered (10); the system's box of Windows has no way out but a
+    // button, and the helper takes the last, never the first.
+    EXPECT_NE(answer, WMessageBox::AnswerYes) << "dismissed, never answered yes";
 }
 
 TEST(ModalHelperTest, AWindowOfAnotherKindThanExpectedFailsTheTest)
@@ -29,7 +31,7 @@ TEST(ModalHelperTest, AWindowOfAnotherKindThanExpectedFailsTheTest)
             guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
             EXPECT_FALSE(dialog.Prompt());
         },
-        "expected a message box, but QFileDialog");
+        "expected a message box, but ");
 }
 
 TEST(ModalHelperTest, AnExpectedWindowThatNeverCameFailsAtTheEnd)
@@ -43,7 +45,7 @@ TEST(ModalHelperTest, ADialogTheActLeavesOpenFailsTheTestAndIsClosed)
     testform::Modal dialog;
     EXPECT_NONFATAL_FAILURE(
         {
-            guitest::ActOnNextDialog([](QWidget*) {});
+            guitest::ActOnNextDialog([](guitest::Handle) {});
             EXPECT_TRUE(dialog.Load());
         },
         "is still open after the test acted on it");

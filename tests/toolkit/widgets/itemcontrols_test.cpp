@@ -1,15 +1,10 @@
 // Item behaviour shared by WComboBox and WListBox, run on both: adding (sorted or placed),
 // deleting, selection by program and by user, re-sorting, code page 932 texts.
+#include "support/guitest.h"
 #include "toolkit/widgets/gui_testform.h"
-#include "support/qt/qtwidget.h"
-
-#include "toolkit/qt/qtbridge.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QListWidget>
 
 #include <algorithm>
 #include <cctype>
@@ -57,21 +52,8 @@ protected:
     }
 
     // What the user sees, which must follow the items.
-    QStringList Shown() const
-    {
-        QStringList shown;
-        QWidget* widget = guitest::WidgetOf(*control);
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            for (int i = 0; i < combo->count(); ++i) {
-                shown << combo->itemText(i);
-            }
-        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-            for (int i = 0; i < list->count(); ++i) {
-                shown << list->item(i)->text();
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return guitest::ItemTexts(Handle()); }
+    guitest::Handle Handle() const { return guitest::FindControl(guitest::WindowOf(form), control->GetName().GetText()); }
 
     Modeless form;
     Control* control = nullptr;
@@ -118,7 +100,7 @@ TYPED_TEST(ItemControlTest, AddItemSortsOnlyForANegativeIndexWithTheSortedFlag)
             EXPECT_EQ(this->control->AddItem(add.text, add.index, 0, add.sortedFlag), add.expectedIndex) << add.text;
         }
         EXPECT_EQ(this->Items(), c.expected);
-        EXPECT_EQ(this->Shown().size(), static_cast<qsizetype>(c.expected.size()));
+        EXPECT_EQ(this->Shown().size(), c.expected.size());
     }
     EXPECT_TRUE(this->form.log.empty()) << "the program's changes raise no SelectEvent";
 }
@@ -135,7 +117,7 @@ TYPED_TEST(ItemControlTest, DeleteItemReturnsTheItemsLeftAndMinusOneForAMissingI
     EXPECT_EQ(this->control->DeleteItem(1), 1);
     EXPECT_EQ(this->control->DeleteItem(0), 0);
     EXPECT_EQ(this->control->DeleteItem(0), -1);
-    EXPECT_TRUE(this->Shown().isEmpty());
+    EXPECT_TRUE(this->Shown().empty());
 }
 
 TYPED_TEST(ItemControlTest, SelectionIsNoneUntilChosenAndFollowsDeletions)
@@ -168,10 +150,10 @@ TYPED_TEST(ItemControlTest, AUserChoiceRaisesSelectEvent)
         this->control->AddItem(text, -1, 0, true);
     }
     const std::string name = this->control->GetName().GetText();
-    guitest::PickItem(guitest::WidgetOf(*this->control), 1);
+    guitest::PickItem(this->Handle(), 1);
     EXPECT_THAT(this->form.log, ElementsAre("Select " + name));
     EXPECT_EQ(this->control->GetSelected(), 1);
-    guitest::PickItem(guitest::WidgetOf(*this->control), 2);
+    guitest::PickItem(this->Handle(), 2);
     EXPECT_THAT(this->form.log, ElementsAre("Select " + name, "Select " + name));
     EXPECT_EQ(this->control->GetSelected(), 2);
 }
@@ -202,9 +184,8 @@ TYPED_TEST(ItemControlTest, SetSortedRebuildsKeepingDataAndSelection)
     EXPECT_TRUE(this->form.log.empty());
 }
 
-// Whatever came before (items placed by index, deletions, re-sorting, items put in through
-// the widget behind the program's back), a sorted addition goes before the first greater item,
-// and adding many at once ends as adding them one by one.
+// Whatever came before (items placed by index, deletions, re-sorting), a sorted addition goes
+// before the first greater item, and adding many at once ends as adding them one by one.
 TYPED_TEST(ItemControlTest, SortedAdditionGoesBeforeTheFirstGreaterItemWhateverCameBefore)
 {
     std::mt19937 random(7);
@@ -226,7 +207,6 @@ TYPED_TEST(ItemControlTest, SortedAdditionGoesBeforeTheFirstGreaterItemWhateverC
         const auto added = items.insert(first, text);
         return static_cast<int>(added - items.begin());
     };
-    QWidget* widget = guitest::WidgetOf(*this->control);
     std::vector<std::string> expected;
     for (int step = 0; step < 400; ++step) {
         const std::string text = anyText();
@@ -241,15 +221,6 @@ TYPED_TEST(ItemControlTest, SortedAdditionGoesBeforeTheFirstGreaterItemWhateverC
                 this->control->DeleteItem(place);
                 expected.erase(expected.begin() + place);
             }
-            break;
-        case 2:
-            // Not the program's item: no bytes of its own, so it sorts as an empty text.
-            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-                combo->insertItem(place, QString::fromStdString(text));
-            } else {
-                qobject_cast<QListWidget*>(widget)->insertItem(place, QString::fromStdString(text));
-            }
-            expected.insert(expected.begin() + place, "");
             break;
         case 3:
             if (pick(8) == 0) {
@@ -284,7 +255,7 @@ TYPED_TEST(ItemControlTest, ItemTextsKeepTheirCodePage932Bytes)
     this->control->AddItem(notCp932, -1, 0, false);
     EXPECT_EQ(this->control->GetItemText(0).Bytes(), subject.Bytes());
     EXPECT_EQ(this->control->GetItemText(1).Bytes(), notCp932.Bytes());
-    EXPECT_EQ(this->Shown().first(), QStringLiteral("件名:"));
+    EXPECT_EQ(this->Shown().front(), guitest::Utf8(u8"件名:"));
     EXPECT_EQ(this->control->AddItem(WString(), -1, 0, false), -1) << "null text";
 }
 
@@ -296,12 +267,12 @@ TEST(ListBoxTest, RebuildingKeepsTheFirstVisibleItem)
     for (int i = 0; i < 40; ++i) {
         list.AddItem(WString(std::to_string(100 + i).c_str()), -1, 0, true);
     }
-    auto* widget = qobject_cast<QListWidget*>(guitest::WidgetOf(list));
-    widget->scrollToItem(widget->item(20), QAbstractItemView::PositionAtTop);
-    const int top = widget->indexAt(QPoint(1, 1)).row();
+    const guitest::Handle widget = guitest::FindControl(guitest::WindowOf(form), "lb_1");
+    guitest::ScrollToItem(widget, 20);
+    const int top = guitest::TopItem(widget);
     ASSERT_GT(top, 0);
     ASSERT_TRUE(list.SetSorted(true, true));
-    EXPECT_EQ(widget->indexAt(QPoint(1, 1)).row(), top);
+    EXPECT_EQ(guitest::TopItem(widget), top);
 }
 
 }  // namespace

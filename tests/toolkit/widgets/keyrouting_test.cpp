@@ -1,12 +1,12 @@
 // Enter and Escape in a form: default or cancel button, control 1 or 2, then the form's
-// OKEvent or CancelEvent, each step only while nothing consumed the command.
+// OKEvent or CancelEvent, each step only while nothing consumed the command. On Windows the
+// dialog manager turns both keys into commands 1 and 2, as a click on a control of that id
+// comes: the form still tells them apart.
+#include "support/guitest.h"
 #include "toolkit/widgets/gui_testform.h"
-#include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QTest>
 
 namespace {
 
@@ -15,7 +15,7 @@ using testform::Modeless;
 
 struct RoutingCase {
     const char* name;
-    Qt::Key key;
+    guitest::Key key;
     const char* defaultButton;  // null: none set
     const char* cancelButton;
     const char* focus;          // control that has the focus when the key is pressed
@@ -56,14 +56,16 @@ TEST_P(KeyRoutingTest, OneKeyPressReachesEachStepOnceInTurn)
     for (const std::string& entry : c.consuming) {
         form.consume[entry] = true;
     }
-    QWidget* focus = guitest::FindControl(guitest::WidgetOf(form), c.focus);
-    ASSERT_NE(focus, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(guitest::WidgetOf(form)));
-    focus->setFocus();
+    const guitest::Handle window = guitest::WindowOf(form);
+    const guitest::Handle focus = guitest::FindControl(window, c.focus);
+    ASSERT_TRUE(focus);
+    ASSERT_TRUE(guitest::Activate(window));
+    guitest::FocusByTab(focus);
+    ASSERT_EQ(guitest::NameOf(guitest::FocusedControl()), c.focus);
     form.log.clear();
 
-    QTest::keyClick(focus, c.key);
-    QCoreApplication::processEvents();
+    guitest::PressKey(focus, c.key);
+    guitest::WaitFor([] { return false; }, 50);
 
     EXPECT_THAT(form.log, ElementsAreArray(c.expected));
     EXPECT_TRUE(form.IsVisible()) << "the default processing never closes the form";
@@ -72,21 +74,23 @@ TEST_P(KeyRoutingTest, OneKeyPressReachesEachStepOnceInTurn)
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRoutingTest,
     ::testing::Values(
-        RoutingCase{"DefaultButtonConsumes", Qt::Key_Return, "cb_1", "cb_2", "textb_1", {"Click cb_1"}, {"Click cb_1"}},
-        RoutingCase{"DefaultButtonDeclinesThenControlOne", Qt::Key_Return, "cb_1", "cb_2", "textb_1",
+        RoutingCase{"DefaultButtonConsumes", guitest::Key::Return, "cb_1", "cb_2", "textb_1", {"Click cb_1"}, {"Click cb_1"}},
+        RoutingCase{"DefaultButtonDeclinesThenControlOne", guitest::Key::Return, "cb_1", "cb_2", "textb_1",
                     {"Click ok"}, {"Click cb_1", "Click ok"}},
-        RoutingCase{"NobodyConsumesUpToOKEvent", Qt::Key_Enter, "cb_1", "cb_2", "combo_1", {},
+        RoutingCase{"NobodyConsumesUpToOKEvent", guitest::Key::Return, "cb_1", "cb_2", "combo_1", {},
                     {"Click cb_1", "Click ok", "OK form"}},
-        RoutingCase{"NoDefaultButton", Qt::Key_Return, nullptr, nullptr, "checkbox_1", {}, {"Click ok", "OK form"}},
-        RoutingCase{"ControlOneIsTheDefaultButtonAndRunsOnce", Qt::Key_Return, "ok", nullptr, "textb_1", {},
+        RoutingCase{"NoDefaultButton", guitest::Key::Return, nullptr, nullptr, "checkbox_1", {}, {"Click ok", "OK form"}},
+        RoutingCase{"ControlOneIsTheDefaultButtonAndRunsOnce", guitest::Key::Return, "ok", nullptr, "textb_1", {},
                     {"Click ok", "OK form"}},
-        RoutingCase{"EnterOnAFocusedButtonPressesOnlyIt", Qt::Key_Return, "cb_1", "cb_2", "cb_2", {},
+        RoutingCase{"EnterOnAFocusedButtonPressesOnlyIt", guitest::Key::Return, "cb_1", "cb_2", "cb_2", {},
                     {"Click cb_2"}},
-        RoutingCase{"CancelButtonConsumes", Qt::Key_Escape, "cb_1", "cb_2", "textb_1", {"Click cb_2"},
+        RoutingCase{"EnterOnFocusedControlOnePressesOnlyIt", guitest::Key::Return, "cb_1", "cb_2", "ok", {},
+                    {"Click ok"}},
+        RoutingCase{"CancelButtonConsumes", guitest::Key::Escape, "cb_1", "cb_2", "textb_1", {"Click cb_2"},
                     {"Click cb_2"}},
-        RoutingCase{"NobodyConsumesUpToCancelEvent", Qt::Key_Escape, "cb_1", "cb_2", "lb_1", {},
+        RoutingCase{"NobodyConsumesUpToCancelEvent", guitest::Key::Escape, "cb_1", "cb_2", "lb_1", {},
                     {"Click cb_2", "Click cancel", "Cancel form"}},
-        RoutingCase{"EscapeOnAFocusedButtonStillCancels", Qt::Key_Escape, nullptr, "cb_2", "cb_1", {},
+        RoutingCase{"EscapeOnAFocusedButtonStillCancels", guitest::Key::Escape, nullptr, "cb_2", "cb_1", {},
                     {"Click cb_2", "Click cancel", "Cancel form"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -96,6 +100,7 @@ class SharedOkForm : public WModelessDialog {
 public:
     int runs = 0;
     std::unique_ptr<WCommandButton> button;
+    std::unique_ptr<WTextBox> text;
 
     SharedOkForm() { ConnectEvents(kFormEvents); }
     ~SharedOkForm() override { DisconnectEvents(kFormEvents); }
@@ -106,11 +111,16 @@ public:
         button->LoadWindow(this, WResourceID(testform::kRegister));
         button->SetDefault(true);
         button->ConnectEvents(kButtonEvents, this);
+        button->SetName("cb_1");
+        text = std::make_unique<WTextBox>();
+        text->LoadWindow(this, WResourceID(testform::kText));
+        text->SetName("textb_1");
         return false;
     }
     bool OnDestroy(WObject*, WEventData*)
     {
         button.reset();
+        text.reset();
         return false;
     }
     bool SaveAndClose(WObject*, WEventData*)
@@ -151,6 +161,7 @@ public:
         no = std::make_unique<WCommandButton>();
         yes->LoadWindow(this, 10);
         no->LoadWindow(this, 11);
+        yes->SetName("yes");
         yes->ConnectEvents(kYesEvents, this);
         no->ConnectEvents(kNoEvents, this);
         return false;
@@ -204,8 +215,14 @@ TEST(KeyRoutingTest, TemplateStylesMakeTheDefaultAndTheCancelButton)
     ASSERT_TRUE(WDialogTemplate::Register(kTemplateButtonsForm));
     TemplateButtonsForm form;
     ASSERT_TRUE(form.LoadWindow(nullptr, "ID_TemplateButtons"));
-    QTest::keyClick(guitest::WidgetOf(form), Qt::Key_Return);
-    QTest::keyClick(guitest::WidgetOf(form), Qt::Key_Escape);
+    const guitest::Handle window = guitest::WindowOf(form);
+    ASSERT_TRUE(guitest::Activate(window));
+    // The default button has the focus: Enter presses it, Escape the cancel button.
+    const guitest::Handle yes = guitest::FindControl(window, "yes");
+    guitest::FocusByTab(yes);
+    guitest::PressKey(yes, guitest::Key::Return);
+    guitest::PressKey(yes, guitest::Key::Escape);
+    guitest::WaitFor([] { return false; }, 50);
     EXPECT_EQ(form.log, (std::vector<std::string>{"yes", "no"}));
 }
 
@@ -213,10 +230,26 @@ TEST(KeyRoutingTest, AHandlerOnSeveralStepsRunsOncePerKeyPress)
 {
     SharedOkForm form;
     ASSERT_TRUE(form.LoadWindow(nullptr, WResourceID("ID_TestForm")));
-    QTest::keyClick(guitest::WidgetOf(form), Qt::Key_Return);
+    const guitest::Handle window = guitest::WindowOf(form);
+    ASSERT_TRUE(guitest::Activate(window));
+    const guitest::Handle text = guitest::FindControl(window, "textb_1");
+    guitest::FocusByTab(text);
+    guitest::PressKey(text, guitest::Key::Return);
+    guitest::WaitFor([] { return false; }, 50);
     EXPECT_EQ(form.runs, 1);
-    guitest::PressButton(guitest::WidgetOf(*form.button));
+    guitest::PressButton(guitest::FindControl(window, "cb_1"));
     EXPECT_EQ(form.runs, 2) << "a click is a separate command";
+}
+
+// A click on control 1 is that button's click alone, whatever the default button is.
+TEST(KeyRoutingTest, AClickOnControlOneIsNoEnter)
+{
+    Modeless form;
+    form.onCreate = [](Modeless& self) { Button(self, "cb_1")->SetDefault(true); };
+    ASSERT_TRUE(form.Load());
+    form.log.clear();
+    guitest::PressButton(guitest::FindControl(guitest::WindowOf(form), "ok"));
+    EXPECT_THAT(form.log, ElementsAreArray({"Click ok"}));
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 // Message boxes: style word, Japanese buttons, answer ids, owner and focus afterwards.
 #include "toolkit/widgets/wmessagebox.h"
 
+#include "support/guitest.h"
 #include "toolkit/widgets/gui_testform.h"
-#include "support/qt/qtwidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTest>
 
 namespace {
 
@@ -109,19 +106,18 @@ TEST(MessageBoxTest, ActivationAndFocusGoBackWhereTheyWere)
 {
     testform::Modeless form;
     ASSERT_TRUE(form.Load());
-    QWidget* window = guitest::WidgetOf(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QWidget* text = guitest::WidgetOf(*form.text);
-    guitest::WidgetOf(*form.check)->setFocus();
-    text->setFocus();
+    const guitest::Handle window = guitest::WindowOf(form);
+    ASSERT_TRUE(guitest::Activate(window));
+    guitest::FocusByTab(guitest::FindControl(window, "checkbox_1"));
+    guitest::FocusByTab(guitest::FindControl(window, "textb_1"));
     WMessageBox box;
     box.SetOwner(&form);
     guitest::AnswerNextMessageBox(1);
     box.Show();
-    // Activation reaches the window system's queue first; the helper waits until it is
-    // there (a condition, not a time).
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(QApplication::focusWidget(), text);
+    // Activation reaches the window system's queue first; the test waits until it is there
+    // (a condition, not a time).
+    EXPECT_TRUE(guitest::WaitFor([window] { return guitest::IsActive(window); }, 2000));
+    EXPECT_EQ(guitest::NameOf(guitest::FocusedControl()), "textb_1");
 }
 
 }  // namespace
