@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make check`; beside them the fuzz targets
-# (`make fuzz`), the whole test suite under the sanitizers (`make check-asan`) and the
-# Windows build's tests under Wine (`make check-windows`).
+# (`make fuzz`), the whole test suite under the sanitizers (`make check-asan`), the
+# Windows build's tests under Wine (`make check-windows`) and the counted rounds of writers
+# on one definition file at full count (`make stress`).
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 ASAN_BUILD_DIR ?= build-asan
@@ -15,7 +16,7 @@ FUZZ_SMOKE_SECONDS ?= 3
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps run-deps fuzz-deps package-deps build run check fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
+.PHONY: all deps run-deps fuzz-deps package-deps build run check stress fuzz-build fuzz check-asan windows-deps windows-configure windows windows-prefix run-windows check-windows install \
   uninstall package check-package clean
 
 all: build
@@ -50,6 +51,21 @@ check: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@echo "Fuzz smoke run, $(FUZZ_SMOKE_SECONDS) s per target:"
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
+
+# Writers on one definition file at the same time, counted: two Mok writers, and Mok against
+# a client appending in place beside a naive rewriter; on Linux, then under Wine through the
+# Win32 file API. Each figure is one line with the word "lost"; the whole log lies beside.
+STRESS_ROUNDS ?= 1000
+STRESS_RUN = MOK_STRESS_ROUNDS=$(STRESS_ROUNDS) $(1) --gtest_filter='CountedRoundsTest.*' >$(2) 2>&1; \
+  status=$$?; grep -E ' lost' $(2) | sed 's/^/$(3): /'; \
+  [ $$status = 0 ] || { echo "make stress: $(3) failed, see $(2)"; exit 1; }
+
+stress: build windows-configure windows-prefix
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target concurrency_tests
+	@$(call STRESS_RUN,$(BUILD_DIR)/tests/concurrency_tests,$(BUILD_DIR)/stress.log,linux)
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target concurrency_tests
+	@$(call STRESS_RUN,$(WINE_ENV) wine $(WINDOWS_BUILD_DIR)/tests/concurrency_tests.exe,$(WINDOWS_BUILD_DIR)/stress.log,windows); \
+	  $(WINE_ENV) wineserver -w
 
 fuzz-build: fuzz-deps
 	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DMOK_FUZZ=ON \

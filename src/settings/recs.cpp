@@ -1,6 +1,7 @@
 // File checks and rule-line operations; every rewrite goes through a whole-file replacement.
 #include "settings/recs.h"
 
+#include "toolkit/files/filerewrite.h"
 #include "toolkit/files/fileroutines.h"
 #include "toolkit/files/fstream.h"
 #include "toolkit/files/safefilewriter.h"
@@ -29,6 +30,23 @@ std::size_t FindWholeLine(std::string_view content, std::string_view line)
         at = lf + 1;
     }
     return at;
+}
+
+Recs::FailureCause CauseOf(FileRewrite::Result result)
+{
+    switch (result) {
+    case FileRewrite::Result::otherWriter:
+        return Recs::FailureCause::OtherMokWriting;
+    case FileRewrite::Result::changed:
+        return Recs::FailureCause::ChangedMeanwhile;
+    case FileRewrite::Result::inUse:
+        return Recs::FailureCause::InUse;
+    case FileRewrite::Result::done:
+        return Recs::FailureCause::None;
+    case FileRewrite::Result::failed:
+        break;
+    }
+    return Recs::FailureCause::Io;
 }
 
 }  // namespace
@@ -80,37 +98,76 @@ bool Recs::ReadDefinitionFile(const HostFile& file, std::string& content)
     return file_length >= 0 && SafeFileWriter::ReadAllHostFile(file.Name(), content);
 }
 
+template <class Edit>
+Recs::Rewritten Recs::Rewrite(const HostFile& file, Edit edit)
+{
+    failure_cause = FailureCause::None;
+    file_reads = 0;
+    FileRewrite rewrite(file.Name());
+    FileRewrite::Result result = rewrite.Begin();
+    while (result == FileRewrite::Result::done) {
+        ++file_reads;
+        std::string content = rewrite.Content();
+        file_length = static_cast<std::int64_t>(content.size());
+        if (!edit(content)) {
+            return Rewritten::Unchanged;
+        }
+        result = rewrite.Replace(content);
+        if (result == FileRewrite::Result::done) {
+            return Rewritten::Written;
+        }
+        // The edit is defined by the bytes (a line in front, a given line out), so it is
+        // made again on what the file holds now.
+        if (result == FileRewrite::Result::changed && file_reads < maxReads) {
+            result = rewrite.Read();
+        }
+    }
+    failure_cause = CauseOf(result);
+    return Rewritten::Failed;
+}
+
 bool Recs::InsertFirstLine(const WString& line, const WString& path)
 {
     const HostFile file(path);
-    std::string content;
-    if (!MayReplace(file) || !ReadDefinitionFile(file, content)) {
+    failure_cause = FailureCause::None;
+    if (!MayReplace(file)) {
+        failure_cause = FailureCause::Io;
         return false;
     }
     line_length = line.GetByteLength();
-    content.insert(0, line.Bytes());
-    return SafeFileWriter::ReplaceHostFile(file.Name(), content);
+    return Rewrite(file, [&line](std::string& content) {
+               content.insert(0, line.Bytes());
+               return true;
+           }) == Rewritten::Written;
 }
 
 template <class FindLine>
 Recs::RemoveResult Recs::RemoveLine(const WString& path, FindLine find)
 {
     const HostFile file(path);
+    failure_cause = FailureCause::Io;
     // A file that is not there is no file to take a line from, never one to create.
-    if (Exists(file) != 0) {
+    if (Exists(file) != 0 || !MayReplace(file)) {
         return RemoveResult::Failed;
     }
-    std::string content;
-    if (!MayReplace(file) || !ReadDefinitionFile(file, content)) {
-        return RemoveResult::Failed;
-    }
-    const std::size_t at = find(std::string_view(content));
-    const std::size_t lf = at == std::string::npos ? at : content.find('\n', at);
-    if (lf == std::string::npos) {
+    const Rewritten rewritten = Rewrite(file, [&find](std::string& content) {
+        const std::size_t at = find(std::string_view(content));
+        const std::size_t lf = at == std::string::npos ? at : content.find('\n', at);
+        if (lf == std::string::npos) {
+            return false;
+        }
+        content.erase(at, lf + 1 - at);
+        return true;
+    });
+    switch (rewritten) {
+    case Rewritten::Written:
+        return RemoveResult::Removed;
+    case Rewritten::Unchanged:
         return RemoveResult::LineNotFound;
+    case Rewritten::Failed:
+        break;
     }
-    content.erase(at, lf + 1 - at);
-    return SafeFileWriter::ReplaceHostFile(file.Name(), content) ? RemoveResult::Removed : RemoveResult::Failed;
+    return RemoveResult::Failed;
 }
 
 Recs::RemoveResult Recs::RemoveFirstLine(const WString& file)

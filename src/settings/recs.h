@@ -35,6 +35,11 @@ public:
     // at any point leaves it as it was; false then. A read-only file and a symbolic link
     // that leads nowhere are refused (false, nothing changed); a link to a file is followed
     // and stays a link.
+    //
+    // Every line operation takes the writers' lock of the file (another Mok writing it: a
+    // short wait) and writes nothing over anyone else's change: a file changed between the
+    // read and the rename is read again and the line put in front again, a few times at
+    // most. Why one wrote nothing is left in failure_cause.
     bool InsertFirstLine(const WString& line, const WString& file);
 
     enum class RemoveResult {
@@ -56,12 +61,27 @@ public:
     // True when file holds line (ending in its LF) as one of its whole lines; reads only.
     bool HoldsLine(const WString& file, const WString& line);
 
+    enum class FailureCause {
+        None,
+        Io,                // the file could not be read or replaced, or may not be written
+        OtherMokWriting,   // another Mok held the writers' lock for the whole wait
+        ChangedMeanwhile,  // someone changed the file again at every try
+        InUse,             // the file was held open all the while (Windows)
+    };
+
     int exists_result = 0;
     // Working fields of the line operations: the handle the length was taken through, the
     // file's length in bytes and the inserted line's length in bytes.
     int file_handle = -1;
     std::int64_t file_length = 0;
     std::int64_t line_length = 0;
+    // Why the last line operation wrote nothing, and how often it read the file (more than
+    // once when someone changed the file meanwhile).
+    FailureCause failure_cause = FailureCause::None;
+    int file_reads = 0;
+
+    // Reads of a file that keeps changing under a line operation before it gives up.
+    static constexpr int maxReads = 4;
 
 private:
     // Exists for a path already resolved, so that an operation resolves it once.
@@ -76,4 +96,10 @@ private:
     // offset of the line comes from find, given the file's content (npos: no such line).
     template <class FindLine>
     RemoveResult RemoveLine(const WString& file, FindLine find);
+
+    enum class Rewritten { Written, Unchanged, Failed };
+    // Replaces the content of file by what edit makes of it (edit returns false when there
+    // is nothing to write), under the writers' lock and against changes meanwhile.
+    template <class Edit>
+    Rewritten Rewrite(const HostFile& file, Edit edit);
 };

@@ -1,6 +1,7 @@
 // "決定": confirmations, checks and the exact bytes put in front of each definition file.
 #include "formtest.h"
 
+#include "toolkit/files/writerlock.h"
 #include "toolkit/widgets/wmessagebox.h"
 
 namespace {
@@ -258,6 +259,26 @@ TEST_F(RegistrationTest, AFailedWriteChangesNothingAndKeepsTheTargetOpen)
     EXPECT_TRUE(Enabled(form1::kRows[0].tick));
     EXPECT_FALSE(Enabled(form1::kRows[0].remove));
     EXPECT_TRUE(form->registered_text[1].IsEmpty());
+}
+
+// Another Mok writing the definition file holds its writers' lock: after a short wait the
+// registration says so, writes nothing and leaves the row open.
+TEST_F(RegistrationTest, AnotherMokWritingTheFileIsSaidAndTheTargetStaysOpen)
+{
+    folder.Write("kori/folders.def", "old\r\n");
+    WriterLock otherMok;
+    ASSERT_EQ(otherMok.Take(folder.Host("kori/folders.def"), std::chrono::milliseconds(0)), WriterLock::Result::taken);
+    Open();
+    Type(form1::kText, "x");
+    ChooseTarget(1, Kori("box.fld"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    ExpectRefusal(u8"他のMokがこのファイルを書き込み中です。しばらくしてからやり直して下さい。\n");
+    pendingRefusals.back().text += Kori("folders.def");
+    Press(form1::kDecide);
+    CheckRefusals();
+    EXPECT_EQ(folder.Read("kori/folders.def"), "old\r\n");
+    EXPECT_TRUE(Enabled(form1::kRows[0].tick));
+    EXPECT_FALSE(Enabled(form1::kRows[0].remove));
 }
 
 }  // namespace

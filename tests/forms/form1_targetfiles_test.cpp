@@ -1,6 +1,7 @@
 // "検索" and "削除": choosing a target's file, and taking a registration back.
 #include "formtest.h"
 
+#include "toolkit/files/writerlock.h"
 #include "toolkit/widgets/wmessagebox.h"
 
 namespace {
@@ -144,6 +145,30 @@ TEST_F(TargetFilesTest, DeletingTheSendTargetReopensItOnlyForItsHeaders)
     EXPECT_FALSE(form->checkbox_2->IsChecked());
     EXPECT_EQ(form->textb_4->GetText(), WString(""));
     EXPECT_EQ(form->send_registered, 0);
+}
+
+// Another Mok writing the definition file holds its writers' lock: after a short wait the
+// deletion says so, writes nothing and can be tried again.
+TEST_F(TargetFilesTest, DeleteWhileAnotherMokWritesTheFileIsSaidAndChangesNothing)
+{
+    Open();
+    Register(1, Kori("box.fld"));
+    const std::string registered = folder.Read("kori/folders.def");
+    WriterLock otherMok;
+    ASSERT_EQ(otherMok.Take(folder.Host("kori/folders.def"), std::chrono::milliseconds(0)), WriterLock::Result::taken);
+
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto refused = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press(form1::kRows[0].remove);
+    formtest::ExpectSeenRefusal(*refused, Utf8(u8"他のMokがこのファイルを書き込み中です。しばらくしてからやり直して下さい。\n") +
+                                              Kori("folders.def"));
+    EXPECT_EQ(folder.Read("kori/folders.def"), registered);
+    EXPECT_TRUE(Enabled(form1::kRows[0].remove)) << "the user can try again";
+
+    otherMok.Release();
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press(form1::kRows[0].remove);
+    EXPECT_EQ(folder.Read("kori/folders.def"), kOldRules);
 }
 
 TEST_F(TargetFilesTest, NothingToDeleteIsSaid)

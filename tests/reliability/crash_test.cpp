@@ -4,6 +4,7 @@
 #include "reliability/writerprotocol.h"
 #include "settings/recs.h"
 #include "toolkit/files/safefilewriter.h"
+#include "toolkit/files/writerlock.h"
 
 #include "support/tempfolder.h"
 
@@ -137,6 +138,8 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
         // leftover at most is ever there.
         std::vector<std::string> others = folder.Names();
         std::erase(others, name);
+        // The writers' lock file stays, and the next writer takes the lock past a dead one.
+        std::erase(others, WriterLock::LockFileName(name));
         ASSERT_LE(others.size(), 1u) << context;
         for (const std::string& other : others) {
             ASSERT_TRUE(other.starts_with(prefix)) << context << ": " << other;
@@ -151,7 +154,7 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
     Recs recs;
     const std::string& line = RuleLines()[0];
     ASSERT_TRUE(recs.InsertFirstLine(WString::FromBytes(line), folder.Program(name)));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{WriterLock::LockFileName(name), name}));
     EXPECT_TRUE(folder.Read(name) == line + expected);
 
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -3,6 +3,7 @@
 #include "reliability/writerprocess.h"
 #include "reliability/writerprotocol.h"
 #include "settings/recs.h"
+#include "toolkit/files/writerlock.h"
 
 #include "support/tempfolder.h"
 
@@ -56,12 +57,14 @@ TEST(FullDiskTest, OperationsFailCleanlyAtTheLimitAndSucceedWithinIt)
         const int status = writer.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << context << ": " << WriterProcess::Describe(status);
         EXPECT_EQ(WEXITSTATUS(status), c.result) << context;
+        // Beside the file, only the writers' lock file, which stays.
+        const std::string lock = WriterLock::LockFileName(name);
         if (!existed) {
-            EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << context;
+            EXPECT_EQ(folder.Names(), std::vector<std::string>{lock}) << context;
             continue;
         }
         EXPECT_TRUE(folder.Read(name) == c.after) << context;
-        EXPECT_EQ(folder.Names(), std::vector<std::string>{name}) << context;
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{lock, name})) << context;
         struct stat st {};
         ASSERT_EQ(::stat(folder.Host(name).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0604u) << context;

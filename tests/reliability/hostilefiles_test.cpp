@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -112,7 +113,9 @@ TEST(HostileFilesTest, ALinkToADefinitionFileIsWrittenThroughAndStays)
     for (const auto& entry : fs::directory_iterator(folder.Host("real"))) {
         real.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(real, std::vector<std::string>{"folders.def"});
+    // The writers' lock lies beside the file itself, so the link and the file share it.
+    std::sort(real.begin(), real.end());
+    EXPECT_EQ(real, (std::vector<std::string>{".folders.def.mok.lock", "folders.def"}));
 }
 
 }  // namespace

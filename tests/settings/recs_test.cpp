@@ -47,8 +47,8 @@ TEST(RecsTest, InsertFirstLinePutsTheLineInFrontByteForByte)
     EXPECT_EQ(folder.Read("folders.def"), std::string(line.GetText()) + old);
     EXPECT_EQ(recs.line_length, line.GetByteLength());
     EXPECT_EQ(recs.file_length, static_cast<std::int64_t>(old.size()));
-    // Nothing else is left in the folder.
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"folders.def"});
+    // Nothing else is left in the folder but the writers' lock file, which stays.
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{".folders.def.mok.lock", "folders.def"}));
 }
 
 TEST(RecsTest, InsertIntoAnEmptyOrMissingFileLeavesTheLineAlone)

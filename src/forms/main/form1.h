@@ -105,6 +105,9 @@ private:
     bool ReadMailFile(const WString& file, std::vector<MailHeader>& headers);
     void AddMailHeaders(const std::vector<MailHeader>& headers);
     void ShowFileFailure(const char8_t* what, const WString& file);
+    // A line operation that wrote nothing: why, when another writer was in the way, else
+    // otherwise.
+    void ShowWriteFailure(Recs::FailureCause cause, const char8_t* otherwise, const WString& file);
     // The confirmation's notes for a rule: no match in the loaded mail, the same line in
     // the definition file already.
     WString ConfirmationNotes(const WString& header, const WString& text, const WString& definitionFile);

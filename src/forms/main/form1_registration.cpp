@@ -20,6 +20,19 @@ const char8_t kOnNoDriveText[] = u8"このファイルはWindowsのドライブ 
 constexpr FormMessage kIniUnknown =
     Refusal(u8"KORIMAIL.iniの位置が設定されていません。\r\n次回の起動時に位置をお尋ねします。");
 
+// Why a definition file was left as it was, when another writer was in the way.
+struct WriteFailure {
+    Recs::FailureCause cause;
+    const char8_t* text;
+};
+constexpr WriteFailure kWriteFailures[] = {
+    {Recs::FailureCause::OtherMokWriting, u8"他のMokがこのファイルを書き込み中です。しばらくしてからやり直して下さい。"},
+    {Recs::FailureCause::ChangedMeanwhile,
+     u8"他のプログラムがこのファイルを書き換え続けているため、書き込めませんでした。しばらくしてからやり直して下さい。"},
+    {Recs::FailureCause::InUse,
+     u8"メールソフトが使用中のため書き込めませんでした。しばらくしてから、またはメールソフトを終了してからやり直して下さい。"},
+};
+
 }  // namespace
 
 bool Form1::RegisterRule(WObject*, WEventData*)
@@ -98,7 +111,7 @@ void Form1::RegisterTarget(int n, const WString& header, const WString& text)
         return;
     }
     if (!recs->InsertFirstLine(rule_line, definition_file)) {
-        ShowFileFailure(u8"定義ファイルに書き込めませんでした。", definition_file);
+        ShowWriteFailure(recs->failure_cause, u8"定義ファイルに書き込めませんでした。", definition_file);
         return;
     }
 
@@ -172,4 +185,15 @@ WString Form1::SelectedHeader() const
 void Form1::ShowFileFailure(const char8_t* what, const WString& file)
 {
     ShowFormMessage(message_box, Refusal(nullptr), WString(what) + "\r\n" + file);
+}
+
+void Form1::ShowWriteFailure(Recs::FailureCause cause, const char8_t* otherwise, const WString& file)
+{
+    const char8_t* what = otherwise;
+    for (const WriteFailure& failure : kWriteFailures) {
+        if (failure.cause == cause) {
+            what = failure.text;
+        }
+    }
+    ShowFileFailure(what, file);
 }

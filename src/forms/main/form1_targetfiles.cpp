@@ -50,11 +50,12 @@ bool Form1::DeleteRegistration(WObject* source, WEventData*)
     }
     recs = new Recs;
     const Recs::RemoveResult result = recs->RemoveRegisteredLine(registered_definition_file[n], registered_line[n]);
+    const Recs::FailureCause cause = recs->failure_cause;
     delete recs;
     recs = nullptr;
     if (result == Recs::RemoveResult::Failed) {
         // Kept, so the user can try again once the file can be written.
-        ShowFileFailure(u8"定義ファイルを書き換えられませんでした。", registered_definition_file[n]);
+        ShowWriteFailure(cause, u8"定義ファイルを書き換えられませんでした。", registered_definition_file[n]);
         return false;
     }
     if (result == Recs::RemoveResult::LineNotFound) {

@@ -40,6 +40,8 @@ public:
     static std::int64_t Seek(int handle, std::int64_t offset, Origin origin);
     // Length in bytes of the open file, or -1.
     static std::int64_t Size(int handle);
+    // When the open file's content last changed, in the host's own ticks (only compared).
+    static bool ModificationTime(int handle, std::int64_t& time);
     // Puts what was written on the disk itself.
     static bool Flush(int handle);
     static bool Close(int handle);
@@ -94,11 +96,28 @@ public:
     static int CreateLockedFile(const std::string& prefix, std::size_t randomLength, std::string& name);
     // Gives the new file what the old one keeps (a new file: the host's default).
     static bool KeepAttributes(int handle, const Keep& keep);
-    // Renames from over to, while from is still open, in one step.
+    // Renames from over to, while from is still open, in one step. errno is EBUSY when
+    // someone else holds to open and the host will not replace it meanwhile (Win32).
     static bool RenameOver(const std::string& from, const std::string& to);
+    // Swaps the names from and to in one step, both existing; from then names the old file.
+    // False with errno ENOSYS where the host or its file system cannot (Win32 always).
+    static bool Exchange(const std::string& from, const std::string& to);
+    // Renames from to to only while nothing is at to (EEXIST otherwise); ENOSYS where the
+    // host cannot promise that.
+    static bool RenameIfAbsent(const std::string& from, const std::string& to);
     // Makes a rename inside folder durable, where the host needs that; failure is ignored.
     static void FlushFolder(const std::string& folder);
     // Removes a leftover file of a writer that died: at once when no writer holds its
     // lock, by age (older than minimumAge) where the host cannot tell. True when removed.
     static bool RemoveIfAbandoned(const std::string& name, std::chrono::seconds minimumAge);
+
+    // The writers' lock: a lock file that stays, taken by one writer at a time; the host
+    // drops the lock when its holder dies or closes the handle.
+
+    // Opens the lock file, creating it when missing (hidden on Win32); a link there is not
+    // followed. The handle, or -1 with errno set.
+    static int OpenLockFile(const std::string& name);
+    // Takes the lock without waiting: true when taken; false with errno EWOULDBLOCK while
+    // another handle holds it, another value when it cannot be taken at all.
+    static bool TryLock(int handle);
 };

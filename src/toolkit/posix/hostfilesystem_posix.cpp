@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
@@ -132,6 +133,16 @@ std::int64_t HostFileSystem::Size(int handle)
         return -1;
     }
     return static_cast<std::int64_t>(st.st_size);
+}
+
+bool HostFileSystem::ModificationTime(int handle, std::int64_t& time)
+{
+    struct stat st {};
+    if (handle < 0 || ::fstat(handle, &st) != 0) {
+        return false;
+    }
+    time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
 }
 
 bool HostFileSystem::Flush(int handle)
@@ -337,6 +348,37 @@ bool HostFileSystem::RenameOver(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+namespace {
+
+// The file systems that cannot swap or guard a rename say so in one of these.
+bool Unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+bool RenameWith(const std::string& from, const std::string& to, unsigned flags)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0) {
+        return true;
+    }
+    if (Unsupported(errno)) {
+        errno = ENOSYS;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HostFileSystem::Exchange(const std::string& from, const std::string& to)
+{
+    return RenameWith(from, to, RENAME_EXCHANGE);
+}
+
+bool HostFileSystem::RenameIfAbsent(const std::string& from, const std::string& to)
+{
+    return RenameWith(from, to, RENAME_NOREPLACE);
+}
+
 void HostFileSystem::FlushFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -369,4 +411,27 @@ bool HostFileSystem::RemoveIfAbandoned(const std::string& name, std::chrono::sec
     }
     ::close(fd);
     return removed;
+}
+
+int HostFileSystem::OpenLockFile(const std::string& name)
+{
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(name.c_str(), O_RDWR | kFlags, 0644);
+    // A lock file of another user's can still be locked through a handle for reading.
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(name.c_str(), O_RDONLY | kFlags, 0644);
+    }
+    return fd;
+}
+
+bool HostFileSystem::TryLock(int handle)
+{
+    int locked;
+    do {
+        locked = ::flock(handle, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EAGAIN) {
+        errno = EWOULDBLOCK;
+    }
+    return locked == 0;
 }

@@ -2,6 +2,7 @@
 #include "toolkit/widgets/wapplication.h"
 #include "toolkit/core/toolkitwarning.h"
 
+#include "toolkit/files/filewait.h"
 #include "toolkit/qt/messageloops_p.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ bool WApplication::InitializeGui(int argc, char** argv)
     }
     // Windows come and go (modal forms, message boxes); only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A file that waits for its turn keeps the windows painting.
+    FileWait::SetBackend(&FileWait::WindowBackend());
     if (!translationLoaded) {
         translationLoaded = true;
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -90,6 +93,7 @@ bool WApplication::InitializeGui(int argc, char** argv)
 
 void WApplication::ShutdownGui()
 {
+    FileWait::SetBackend(nullptr);
     if (OwnedGui()) {
         OwnedGui().reset();
         translationLoaded = false;

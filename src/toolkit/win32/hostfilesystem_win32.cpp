@@ -30,10 +30,12 @@ int ErrnoFor(DWORD error)
     case ERROR_BAD_PATHNAME:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
         return EACCES;
+    // Someone else has the file open, or a byte of it locked.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
         return EEXIST;
@@ -233,6 +235,17 @@ std::int64_t HostFileSystem::Size(int handle)
         return -1;
     }
     return size.QuadPart;
+}
+
+bool HostFileSystem::ModificationTime(int handle, std::int64_t& time)
+{
+    FILETIME written;
+    if (handle < 0 || !::GetFileTime(OsHandle(handle), nullptr, nullptr, &written)) {
+        SetErrno();
+        return false;
+    }
+    time = static_cast<std::int64_t>(Ticks(written));
+    return true;
 }
 
 bool HostFileSystem::Flush(int handle)
@@ -435,7 +448,32 @@ bool HostFileSystem::KeepAttributes(int handle, const Keep& keep)
 
 bool HostFileSystem::RenameOver(const std::string& from, const std::string& to)
 {
-    if (!::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const std::wstring target = Wide(to);
+    if (!::MoveFileExW(Wide(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        SetErrno(error);
+        // A file someone holds open is not replaced: a sharing violation, or (under the
+        // Windows layer, whatever the share mode) access denied. A read-only file is not busy.
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && attributes != INVALID_FILE_ATTRIBUTES &&
+            !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+            errno = EBUSY;
+        }
+        return false;
+    }
+    return true;
+}
+
+// Windows has no swap of two names in one step.
+bool HostFileSystem::Exchange(const std::string&, const std::string&)
+{
+    errno = ENOSYS;
+    return false;
+}
+
+bool HostFileSystem::RenameIfAbsent(const std::string& from, const std::string& to)
+{
+    if (!::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
         SetErrno();
         return false;
     }
@@ -476,4 +514,39 @@ bool HostFileSystem::RemoveIfAbandoned(const std::string& name, std::chrono::sec
     }
     ::CloseHandle(file);
     return removed;
+}
+
+// The lock is byte 0 of the lock file, which holds no bytes: nobody's reads get in the way.
+int HostFileSystem::OpenLockFile(const std::string& name)
+{
+    const std::wstring wide = Wide(name);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        errno = EINVAL;
+        return -1;
+    }
+    HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED) {
+        file = ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    if (file == INVALID_HANDLE_VALUE) {
+        SetErrno();
+        return -1;
+    }
+    return Adopt(file);
+}
+
+bool HostFileSystem::TryLock(int handle)
+{
+    OVERLAPPED at {};
+    if (::LockFileEx(OsHandle(handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    SetErrno(error);
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+        errno = EWOULDBLOCK;
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 // The running program on Windows: the message loop, quit requests and the GUI's start.
 #include "toolkit/widgets/wapplication.h"
 
+#include "toolkit/files/filewait.h"
 #include "toolkit/win32/messageloop.h"
 
 #include "toolkit/win32/win32api.h"
@@ -34,6 +35,10 @@ bool WApplication::InitializeGui(int, char**)
     if (!guiInitialized) {
         guiInitialized = MessageLoop::Initialize();
     }
+    if (guiInitialized) {
+        // A file that waits for its turn keeps the windows answering.
+        FileWait::SetBackend(&FileWait::WindowBackend());
+    }
     return guiInitialized;
 }
 
@@ -42,6 +47,7 @@ void WApplication::ShutdownGui()
     if (!guiInitialized) {
         return;
     }
+    FileWait::SetBackend(nullptr);
     ::EnumThreadWindows(::GetCurrentThreadId(), DestroyWindowOfThread, 0);
     MessageLoop::Shutdown();
     guiInitialized = false;

@@ -1,0 +1,34 @@
+// What a rewrite read of a file, so that just before the rename it can tell whether anyone
+// changed the file since: its size and modification time, and its bytes where those match.
+#pragma once
+
+#include "toolkit/files/safefilewriter.h"
+
+#include <cstdint>
+#include <string>
+
+class FileSnapshot {
+public:
+    enum class Comparison {
+        same,
+        changed,  // another size, time or content, or the file came or went
+        busy,     // someone holds it so that it cannot be read (Win32)
+        failed,   // it cannot be examined; errno says why
+    };
+
+    // Reads the whole file at hostPath. A missing file reads as empty and not existing.
+    // False with failure filled in when the file is there but cannot be read.
+    bool Read(const std::string& hostPath, SafeFileWriter::Failure* failure = nullptr);
+
+    bool Exists() const { return exists_; }
+    const std::string& Bytes() const { return bytes_; }
+
+    // Whether the file at hostPath is still what Read read. No handle on it stays open.
+    Comparison Compare(const std::string& hostPath) const;
+
+private:
+    bool exists_ = false;
+    std::int64_t size_ = 0;
+    std::int64_t modified_ = 0;
+    std::string bytes_;
+};
