@@ -4,8 +4,8 @@
 #include "toolkit/files/fileroutines.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/processservices.h"
-
-#include <cstdlib>
+#include "toolkit/text/asciicase.h"
+#include "toolkit/text/cp932walk.h"
 
 namespace {
 
@@ -17,16 +17,77 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-const char* EnvironmentText(const char* name)
+// A host folder as Windows names it: a drive's root, or a share.
+bool IsAbsoluteWindowsFolder(const std::string& folder)
 {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+    const auto isSlash = [](char c) { return c == '\\' || c == '/'; };
+    const bool drive = folder.size() >= 3 && AsciiCase::Lower(folder[0]) >= 'a' &&
+                       AsciiCase::Lower(folder[0]) <= 'z' && folder[1] == ':' && isSlash(folder[2]);
+    return drive || (folder.size() >= 2 && isSlash(folder[0]) && isSlash(folder[1]));
+}
+
+// Joins a Windows host folder and a name with the separator the folder uses.
+std::string WindowsSubfolder(std::string folder, const char* name)
+{
+    const char separator = folder.find('\\') != std::string::npos ? '\\' : '/';
+    if (!folder.ends_with('\\') && !folder.ends_with('/')) {
+        folder += separator;
+    }
+    return folder + name + separator;
+}
+
+// Whether the program directory lies in the folder (a host text) or below it. Walked by
+// code page 932 characters, since 0x5C is also a trail byte (表); either slash separates,
+// and ASCII letters compare without regard to case, as Windows compares names.
+bool HoldsProgram(const std::string& hostFolder, const WString& programDirectory)
+{
+    if (hostFolder.empty()) {
+        return false;
+    }
+    const auto fold = [](std::uint16_t c) -> std::uint16_t {
+        return c == '/' ? '\\' : (c < 0x80 ? AsciiCase::Lower(static_cast<unsigned char>(c)) : c);
+    };
+    const WString folderText = HostPath::ToWStringKeeping(hostFolder);
+    const std::string_view folder = folderText.Bytes();
+    const std::string_view program = programDirectory.Bytes();
+    std::size_t f = 0;
+    std::size_t p = 0;
+    std::uint16_t last = 0;
+    while (f < folder.size()) {
+        if (p >= program.size() || fold(Cp932Walk::CharAt(folder, f)) != fold(Cp932Walk::CharAt(program, p))) {
+            return false;
+        }
+        last = fold(Cp932Walk::CharAt(folder, f));
+        f += Cp932Walk::Width(folder, f);
+        p += Cp932Walk::Width(program, p);
+    }
+    // "C:\Program Files" holds "C:\Program Files\mok\", not "C:\Program Files Extra\".
+    return last == '\\' || p == program.size() || fold(Cp932Walk::CharAt(program, p)) == '\\';
+}
+
+bool IsInstalledForWindows(const WString& programDirectory, const UserFolders& user)
+{
+    if (!user.localAppData.empty() &&
+        HoldsProgram(WindowsSubfolder(WindowsSubfolder(user.localAppData, "Programs"), "mok"), programDirectory)) {
+        return true;
+    }
+    for (const std::string& folder : user.programFiles) {
+        if (HoldsProgram(folder, programDirectory)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 WString SettingsFolder::For(const WString& programDirectory, const UserFolders& user)
 {
+    if (IsInstalledForWindows(programDirectory, user)) {
+        return IsAbsoluteWindowsFolder(user.appData)
+                   ? HostPath::ToWStringKeeping(WindowsSubfolder(user.appData, "mok"))
+                   : programDirectory;
+    }
     // Plain ASCII, so the code page 932 bytes compare as they stand.
     if (!programDirectory.Bytes().starts_with("/usr/")) {
         return programDirectory;
@@ -39,7 +100,17 @@ WString SettingsFolder::For(const WString& programDirectory, const UserFolders& 
 
 UserFolders SettingsFolder::CurrentUser()
 {
-    return {EnvironmentText("XDG_CONFIG_HOME"), EnvironmentText("HOME")};
+    UserFolders user;
+    user.configHome = ProcessServices::EnvironmentText("XDG_CONFIG_HOME");
+    user.home = ProcessServices::EnvironmentText("HOME");
+    user.appData = ProcessServices::EnvironmentText("APPDATA");
+    user.localAppData = ProcessServices::EnvironmentText("LOCALAPPDATA");
+    for (const char* name : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"}) {
+        if (std::string folder = ProcessServices::EnvironmentText(name); !folder.empty()) {
+            user.programFiles.push_back(std::move(folder));
+        }
+    }
+    return user;
 }
 
 WString SettingsFolder::Current()
@@ -73,7 +144,14 @@ WString SettingsFolder::Prepare()
     const WString program = ProcessServices::ProgramDirectory();
     const UserFolders user = CurrentUser();
     const WString folder = For(program, user);
-    if (folder != program) {
+    if (folder == program) {
+        return folder;
+    }
+    // The earlier package was for Linux only: an installed Windows program starts with
+    // fresh settings, as any new install does.
+    if (IsInstalledForWindows(program, user)) {
+        FileRoutines::CreateFolders(folder);
+    } else {
         TakeOver(folder, PreviousPackageFolder(user));
     }
     return folder;
