@@ -11,7 +11,6 @@ ManifestDPIAware true
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\mok"
 
@@ -36,14 +35,6 @@ ShowUninstDetails nevershow
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
-
-Function .onInit
-  ; The program is 64-bit only.
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "Mok は 64 ビット版の Windows で動きます。" /SD IDOK
-    Abort
-  ${EndIf}
-FunctionEnd
 
 Section
   SetShellVarContext current

@@ -75,6 +75,13 @@ Names Utf8(std::initializer_list<std::pair<const char*, const char8_t*>> table)
     return names;
 }
 
+// The window's title, and each named control's fallback name.
+void ExpectTree(guitest::Handle window, const char8_t* title, const Names& names)
+{
+    EXPECT_EQ(Text(Hwnd(window)), guitest::Utf8(title));
+    EXPECT_EQ(FallbackNames(Hwnd(window)), names);
+}
+
 std::pair<HICON, HICON> IconsOf(HWND window)
 {
     return {reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, ICON_BIG, 0)),
@@ -106,38 +113,35 @@ TEST_F(FormWindowTreeTest, TheHeaderListEditorGetsTheSameSharedIconsEveryTime)
 TEST_F(FormWindowTreeTest, TheMainFormFallsBackToItsCaptions)
 {
     Open();
-    const HWND window = Hwnd(guitest::WindowOf(*form));
-    EXPECT_EQ(Text(window), "Mok1.19-Korimail Easy Filter");
     // The boxes have no label just before them and the target check boxes no caption: on
     // Windows their names come from the annotation service only.
-    EXPECT_EQ(FallbackNames(window), Utf8({
-                                         {"combo_1", u8""},      {"textb_1", u8""},     {"checkbox_1", u8""},
-                                         {"textb_3", u8""},      {"checkbox_2", u8""},  {"textb_4", u8""},
-                                         {"checkbox_3", u8""},   {"textb_5", u8""},     {"checkbox_4", u8""},
-                                         {"textb_6", u8""},      {"cb_2", u8"検索"},    {"cb_3", u8"検索"},
-                                         {"cb_4", u8"検索"},     {"cb_5", u8"検索"},    {"cb_8", u8"削除"},
-                                         {"cb_9", u8"削除"},     {"cb_10", u8"削除"},   {"cb_11", u8"削除"},
-                                         {"cb_1", u8"決定"},     {"cb_6", u8"終了"},    {"cb_7", u8"クリア(Q)"},
-                                         {"cb_12", u8"設定(W)"}, {"checkbox_5", u8""},  {"textb_7", u8""},
-                                     }));
+    ExpectTree(guitest::WindowOf(*form), u8"Mok1.19-Korimail Easy Filter",
+               Utf8({
+                   {"combo_1", u8""},    {"textb_1", u8""},    {"checkbox_1", u8""},  {"textb_3", u8""},
+                   {"checkbox_2", u8""}, {"textb_4", u8""},    {"checkbox_3", u8""},  {"textb_5", u8""},
+                   {"checkbox_4", u8""}, {"textb_6", u8""},    {"cb_2", u8"検索"},    {"cb_3", u8"検索"},
+                   {"cb_4", u8"検索"},   {"cb_5", u8"検索"},   {"cb_8", u8"削除"},    {"cb_9", u8"削除"},
+                   {"cb_10", u8"削除"},  {"cb_11", u8"削除"},  {"cb_1", u8"決定"},    {"cb_6", u8"終了"},
+                   {"cb_7", u8"クリア(Q)"}, {"cb_12", u8"設定(W)"}, {"checkbox_5", u8""}, {"textb_7", u8""},
+               }));
 }
 
 TEST_F(FormWindowTreeTest, TheHeaderListEditorFallsBackToItsCaptions)
 {
     Open();
     guitest::ActOnNextDialog([](guitest::Handle dialog) {
-        EXPECT_EQ(Text(Hwnd(dialog)), guitest::Utf8(u8"ヘッダの選択・追加・削除"));
-        EXPECT_EQ(FallbackNames(Hwnd(dialog)), Utf8({
-                                                   {"lb_1", u8""},
-                                                   {"cb_1", u8"→"},
-                                                   {"cb_2", u8"←"},
-                                                   {"lb_2", u8""},
-                                                   {"textb_1", u8""},
-                                                   {"cb_3", u8"決定"},
-                                                   {"cb_4", u8"キャンセル"},
-                                                   {"cb_5", u8"追加(A)"},
-                                                   {"cb_6", u8"削除(D)"},
-                                               }));
+        ExpectTree(dialog, u8"ヘッダの選択・追加・削除",
+                   Utf8({
+                       {"lb_1", u8""},
+                       {"cb_1", u8"→"},
+                       {"cb_2", u8"←"},
+                       {"lb_2", u8""},
+                       {"textb_1", u8""},
+                       {"cb_3", u8"決定"},
+                       {"cb_4", u8"キャンセル"},
+                       {"cb_5", u8"追加(A)"},
+                       {"cb_6", u8"削除(D)"},
+                   }));
         guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
     });
     Press(form1::kSettings);
@@ -147,14 +151,14 @@ TEST_F(FormWindowTreeTest, TheIniDialogFallsBackToItsCaptions)
 {
     std::filesystem::remove(folder.Host("mokxxx.ini"));
     guitest::ActOnNextDialog([](guitest::Handle dialog) {
-        EXPECT_EQ(Text(Hwnd(dialog)), guitest::Utf8(u8"KORIMAIL.iniファイルの位置認識"));
         // The static just before the text box is the example, not the question above it.
-        EXPECT_EQ(FallbackNames(Hwnd(dialog)), Utf8({
-                                                   {"textb_1", u8"例 : c:\\kori\\KORIMAIL.ini\u3000等"},
-                                                   {"cb_1", u8"検索"},
-                                                   {"cb_2", u8"決定"},
-                                                   {"cb_3", u8"終了"},
-                                               }));
+        ExpectTree(dialog, u8"KORIMAIL.iniファイルの位置認識",
+                   Utf8({
+                       {"textb_1", u8"例 : c:\\kori\\KORIMAIL.ini\u3000等"},
+                       {"cb_1", u8"検索"},
+                       {"cb_2", u8"決定"},
+                       {"cb_3", u8"終了"},
+                   }));
         guitest::Close(dialog);
     });
     Open();
