@@ -48,18 +48,36 @@ wine reg query "$key" /v UninstallString | tr -d '\r' | grep -qF "\\Programs\\mo
 wine reg query "$key" /v DisplayName | tr -d '\r' | grep -q 'Mok [0-9.]*$' || fail "no name in the list of programs"
 [ "$menus_before" = yes ] || [ ! -e "$menus" ] || fail "a desktop menu entry reached $menus"
 
-# The installed program reads its settings from %APPDATA%\mok: with the INI file named there
-# it shows the main form, not the question where the INI file is.
-mkdir -p "$kori" "$settings"
+window() {  # window TITLE: the id of the newest visible window with that title, waiting up to 10 s
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+}
+start() {  # start: the installed program, in the background
+  wine "$(winepath -w "$folder/mok.exe")" &
+  pid=$!
+}
+stop() {  # stop: ends the program with the Wine server it shares
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+# The first start of the installed program: fresh settings, so it asks where the INI file
+# is, and its settings folder is made in %APPDATA%.
+start
+[ -n "$(window KORIMAIL.ini)" ] || fail "the installed program's first start does not ask for KORIMAIL.ini"
+[ -d "$settings" ] || fail "no settings folder $settings"
+stop
+
+# With the INI file named in %APPDATA%\mok the installed program shows the main form.
+mkdir -p "$kori"
 printf '[Global Parameters]\r\n' > "$kori/KORIMAIL.ini"
 printf '[Global]\r\nKorimailiniPlace=C:\\%s\\KORIMAIL.ini\r\n' "$name" > "$settings/mokxxx.ini"
-wine "$(winepath -w "$folder/mok.exe")" &
-pid=$!
-form=""
-for _ in $(seq 100); do
-  form=$(xdotool search --onlyvisible --name Mok1.19 2>/dev/null | tail -n 1) && [ -n "$form" ] && break
-  sleep 0.1
-done
+start
+form=$(window Mok1.19)
 [ -n "$form" ] || fail "the installed program shows no main form"
 for _ in $(seq 50); do
   xdotool windowfocus --sync "$form" 2>/dev/null && break
