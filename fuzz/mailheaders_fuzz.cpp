@@ -1,5 +1,6 @@
 // Reading the header block of mail files of any content: every header comes from a line
-// of the block, in order, named in upper case and ending in a colon.
+// of the block, in order, named in upper case and ending in a colon; the block's lines come
+// back whole.
 #include "fuzzcheck.h"
 
 #include "mail/mailheaderreader.h"
@@ -13,13 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzzcheck::Bytes(data, size);
     file.Set(bytes);
     std::vector<MailHeader> headers{{"STALE:", "x"}};
-    FUZZ_CHECK(ReadMailHeaders(file.Path(), headers));
+    std::vector<WString> lines{"stale"};
+    FUZZ_CHECK(ReadMailHeaders(file.Path(), headers, lines));
 
     // The block ends at the first empty line or a line starting "--".
     std::vector<std::string_view> block = fuzzcheck::ModelLines(bytes);
     const auto end = std::find_if(block.begin(), block.end(),
                                   [](std::string_view line) { return line.empty() || line.starts_with("--"); });
     block.erase(end, block.end());
+    // Every line of the block, as read, is one a rule is matched against.
+    FUZZ_CHECK(lines.size() == block.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        FUZZ_CHECK(lines[i].Bytes() == block[i]);
+    }
     std::size_t next = 0;
     for (const MailHeader& header : headers) {
         const std::string_view name = header.name.Bytes();

@@ -27,7 +27,14 @@ std::size_t SeparatorOffset(std::string_view line)
 
 bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers)
 {
+    std::vector<WString> lines;
+    return ReadMailHeaders(path, headers, lines);
+}
+
+bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers, std::vector<WString>& lines)
+{
     headers.clear();
+    lines.clear();
     TextLineReader reader;
     if (!reader.Open(path)) {
         return false;
@@ -37,6 +44,7 @@ bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers)
         if (line.IsEmpty() || line.Bytes().starts_with("--")) {
             break;
         }
+        lines.push_back(line);
         if (!CharClass::IsAlphanumeric(line.GetChar(0))) {
             continue;
         }

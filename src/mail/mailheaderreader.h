@@ -20,3 +20,6 @@ bool IsMailFileExtension(const WString& extension);
 // header; any other line (continuation lines, lines without ": ") is skipped, and repeated
 // headers stay repeated. False when the file cannot be opened; headers then stays empty.
 bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers);
+// The same; lines gets every line of the header block as read, headers or not: the lines a
+// rule is matched against.
+bool ReadMailHeaders(const WString& path, std::vector<MailHeader>& headers, std::vector<WString>& lines);

@@ -1,6 +1,7 @@
 // Matching a rule against the header lines of the mail it was made from.
 #include "mail/mailmatch.h"
 
+#include "toolkit/files/textlinereader.h"
 #include "toolkit/text/asciicase.h"
 
 #include <string_view>
@@ -9,7 +10,7 @@ namespace {
 
 bool LeavesPatternToTheEngine(const WString& text)
 {
-    constexpr std::string_view kSpecial = "\"'@()\\|^$";
+    constexpr std::string_view kSpecial = "\"'@()\\|^$/";
     const int length = text.GetLength();
     for (int i = 0; i < length; ++i) {
         // Double-byte characters are copied as they are and never special.
@@ -21,16 +22,48 @@ bool LeavesPatternToTheEngine(const WString& text)
     return false;
 }
 
+bool LineMatches(const WString& line, const WString& header, const WString& text)
+{
+    const std::string_view bytes = line.Bytes();
+    if (bytes.size() < header.Bytes().size() ||
+        !AsciiCase::Equal(bytes.substr(0, header.Bytes().size()), header.Bytes())) {
+        return false;
+    }
+    return line.Find(text.GetText(), header.GetLength()) >= 0;
+}
+
+bool IsContinuation(const WString& line)
+{
+    return line.Bytes().starts_with(' ') || line.Bytes().starts_with('\t');
+}
+
 }  // namespace
 
-MailMatch MatchMail(const std::vector<MailHeader>& mail, const WString& header, const WString& text)
+MailMatch MatchMail(const std::vector<WString>& lines, const WString& header, const WString& text)
 {
     if (LeavesPatternToTheEngine(text)) {
         return MailMatch::NoVerdict;
     }
-    for (const MailHeader& line : mail) {
-        if (AsciiCase::Equal(line.name.Bytes(), header.Bytes()) && line.value.Find(text.GetText()) >= 0) {
+    for (const WString& line : lines) {
+        if (LineMatches(line, header, text)) {
             return MailMatch::Matches;
+        }
+    }
+    // A client may read a folded header as one line, and reads a long line whole where it
+    // came here in parts: text found only there, or perhaps in a byte stepped over, is
+    // neither a match nor none.
+    WString unfolded;
+    for (const WString& line : lines) {
+        if (line.GetByteLength() == TextLineReader::kMaxLineBytes) {
+            return MailMatch::NoVerdict;
+        }
+        if (IsContinuation(line)) {
+            unfolded.Append(line);
+            if (LineMatches(unfolded, header, text)) {
+                return MailMatch::NoVerdict;
+            }
+        } else {
+            unfolded = line;
         }
     }
     return MailMatch::NoMatch;

@@ -2,7 +2,6 @@
 // the mail client's pattern engine.
 #pragma once
 
-#include "mail/mailheaderreader.h"
 #include "toolkit/text/wstring.h"
 
 #include <vector>
@@ -10,11 +9,13 @@
 enum class MailMatch {
     Matches,
     NoMatch,
-    // The contained text uses characters the escaping leaves to the pattern engine
-    // (quotes, '@', parentheses, '\', '|', '^', '$'): what it matches is not the text.
+    // What the rule matches cannot be told here: the contained text uses characters the
+    // escaping leaves to the pattern engine (quotes, '@', parentheses, '\', '|', '^', '$',
+    // '/', which may end the pattern), or it is found only across a folded or cut line.
     NoVerdict,
 };
 
-// Matches when a header line of the mail has the name header (ASCII letters in any case)
-// and a value that contains text as typed.
-MailMatch MatchMail(const std::vector<MailHeader>& mail, const WString& header, const WString& text);
+// The rule "/^" header ".*" text "/" against the lines of a mail's header block as read: it
+// matches a line that starts with header (ASCII letters in any case) and holds text, as
+// typed, after it. With no header every line is tried whole.
+MailMatch MatchMail(const std::vector<WString>& lines, const WString& header, const WString& text);

@@ -2,9 +2,13 @@
 // Windows paths the client opens.
 #include "settings/clientdrives.h"
 
+#include "toolkit/files/fileroutines.h"
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/profilestring.h"
 #include "toolkit/files/safefilewriter.h"
+#include "toolkit/text/cp932.h"
+#include "toolkit/text/wfilepath.h"
 
 namespace {
 
@@ -47,16 +51,47 @@ WString IniBrowseStart(const WString& fallback)
     return DriveMap::Current()->Folder('C').empty() ? fallback : WString("C:\\");
 }
 
+bool IsRootedWindowsPath(const WString& path)
+{
+    const auto isSeparator = [](std::string_view bytes) { return bytes.starts_with('\\') || bytes.starts_with('/'); };
+    const WFilePath parts(path);
+    return isSeparator(path.Bytes()) || (!parts.GetDrive().IsNull() && isSeparator(parts.GetDirectory().Bytes()));
+}
+
 ClientPath ClientPathOf(const WString& path, WString& windowsPath)
 {
     const auto drives = DriveMap::Current();
-    if (drives->IsEmpty() || !path.Bytes().starts_with('/')) {
+    const std::string_view bytes = path.Bytes();
+    if (drives->IsEmpty() || bytes.empty()) {
         return ClientPath::AsItStands;
     }
-    std::string bytes;
-    if (!drives->ToWindowsPath(HostPath::FromWString(path), bytes)) {
+    if (!bytes.starts_with('/')) {
+        return IsRootedWindowsPath(path) ? ClientPath::AsItStands : ClientPath::Relative;
+    }
+    std::string converted;
+    if (!drives->ToWindowsPath(HostPath::FromWString(path), converted)) {
         return ClientPath::OnNoDrive;
     }
-    windowsPath = WString::FromBytes(bytes);
+    windowsPath = WString::FromBytes(converted);
     return ClientPath::Converted;
+}
+
+ClientFile ClientFileOf(const WString& path, char32_t& character)
+{
+    std::string driveFolder;
+    std::string_view rest;
+    if (!DriveMap::Current()->Split(path.Bytes(), driveFolder, rest)) {
+        return FileRoutines::HasAttributes(path) ? ClientFile::Opens : ClientFile::Missing;
+    }
+    std::string layerName;
+    if (HostPath::AsTheLayerOpens(path.Bytes(), layerName) && HostFileSystem::HasAttributes(layerName)) {
+        return ClientFile::Opens;
+    }
+    // Found here by its bytes only: below the drive's folder a name the layer spells otherwise.
+    const std::string ownName = HostPath::FromWString(path);
+    if (HostFileSystem::HasAttributes(ownName) && ownName.starts_with(driveFolder) &&
+        Cp932::FindReadBackOtherwise(std::string_view(ownName).substr(driveFolder.size()), character)) {
+        return ClientFile::ReadOtherwise;
+    }
+    return ClientFile::Missing;
 }

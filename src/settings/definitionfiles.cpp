@@ -1,8 +1,8 @@
 // Resolving the definition files from the mail client's INI file.
 #include "settings/definitionfiles.h"
 
+#include "settings/clientdrives.h"
 #include "toolkit/files/fileroutines.h"
-
 #include "toolkit/files/profilestring.h"
 #include "toolkit/text/wfilepath.h"
 
@@ -31,10 +31,19 @@ WString IniFolder(const WString& iniPath)
     return WString("") + path.GetDrive() + path.GetDirectory();
 }
 
-bool IsDefinitionFileKnown(const WString& iniPath, int target)
+DefinitionPlace PlaceOfDefinitionFile(const WString& iniPath, int target, WString& file)
 {
-    return !iniPath.IsEmpty() && FileRoutines::Exists(iniPath) == 0 &&
-           FileRoutines::IsAbsolute(ResolveDefinitionFile(iniPath, target));
+    file = "";
+    // The same test as start-up's, so that a refusal promising the question keeps its word.
+    if (iniPath.IsEmpty() || !FileRoutines::HasAttributes(iniPath)) {
+        return DefinitionPlace::IniMissing;
+    }
+    file = ResolveDefinitionFile(iniPath, target);
+    // From the root of the current drive where the drive is left out.
+    if (FileRoutines::IsAbsolute(file) || (IsRootedWindowsPath(file) && WFilePath(file).GetDrive().IsNull())) {
+        return DefinitionPlace::Known;
+    }
+    return IsRootedWindowsPath(file) ? DefinitionPlace::DriveUnknown : DefinitionPlace::NotFull;
 }
 
 WString ResolveDefinitionFile(const WString& iniPath, int target)

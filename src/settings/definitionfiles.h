@@ -17,8 +17,16 @@ WString IniFolder(const WString& iniPath);
 // Read anew at every call. An empty text for a target outside 1 to 4.
 WString ResolveDefinitionFile(const WString& iniPath, int target);
 
-// Rules may be written for target only when the INI file is known and its definition file
-// lies in a known folder: the INI path names an existing file and the definition file
-// resolves to an absolute path. Otherwise a rule could land where the mail client never
-// looks (a bare name in the working directory).
-bool IsDefinitionFileKnown(const WString& iniPath, int target);
+// Where the definition file of a target lies, as far as rules may be written into it.
+enum class DefinitionPlace {
+    Known,         // a file the mail client reads whatever the working folder is
+    IniMissing,    // the INI path names nothing; start-up asks for it again
+    DriveUnknown,  // a Windows path on a drive that neither the layer nor [Drives] names
+    NotFull,       // a path relative to a folder no one names ("sub\folders.def")
+};
+
+// The place of target's definition file (the file as ResolveDefinitionFile gives it). A
+// rule written anywhere but Known could land where the mail client never looks (a bare
+// name in the working folder). A path from the root without a drive lies on the current
+// drive, and is known.
+DefinitionPlace PlaceOfDefinitionFile(const WString& iniPath, int target, WString& file);

@@ -4,6 +4,8 @@
 #include "toolkit/files/writerlock.h"
 #include "toolkit/widgets/wmessagebox.h"
 
+#include <algorithm>
+
 namespace {
 
 using guitest::Utf8;
@@ -82,6 +84,37 @@ TEST_F(RegistrationTest, WithoutAKnownIniFileNothingIsWrittenAnywhere)
     EXPECT_EQ(NamesIn("."), workingFolder) << std::filesystem::current_path();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kori", "mokxxx.ini", "noselect.rdf", "select.rdf"}));
     EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "nothing was registered";
+
+    // The message's promise: the next start asks.
+    CloseForm();
+    const auto asked = guitest::ActOnNextDialog([](guitest::Handle dialog) { guitest::Close(dialog); });
+    Open();
+    EXPECT_TRUE(asked->shown);
+}
+
+// The INI file named from the root of the current drive, as the default "\kori\KORIMAIL.ini"
+// is: its definition files lie on that drive too, and are written there.
+TEST_F(RegistrationTest, AnIniPathWithoutDriveNamesDefinitionFilesOnTheCurrentDrive)
+{
+    // The current drive is the working folder's: here the test folder's.
+    struct WorkingFolder {
+        explicit WorkingFolder(const std::string& folder) { std::filesystem::current_path(TempFolder::FsPath(folder)); }
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+        const std::filesystem::path before = std::filesystem::current_path();
+    } workingFolder(folder.Path());
+    std::string rooted = IniPath();
+    if (rooted.size() > 1 && rooted[1] == ':') {
+        rooted.erase(0, 2);
+        std::replace(rooted.begin(), rooted.end(), '/', '\\');
+    }
+    folder.Write("mokxxx.ini", "[Global]\r\nKorimailiniPlace=" + rooted + "\r\n");
+    Open();
+    Type(form1::kText, "x");
+    ChooseTarget(1, Kori("box.fld"));
+    EXPECT_EQ(Note(), "");
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press(form1::kDecide);
+    EXPECT_EQ(folder.Read("kori/folders.def"), "/^.*x/ " + Kori("box.fld") + "\r\n");
 }
 
 TEST_F(RegistrationTest, TicksTwoTargetsAndWritesOneLineToEachFile)
@@ -147,6 +180,8 @@ TEST_F(RegistrationTest, WrongOrMissingTargetFilesAreRefusedOneMessageEach)
     folder.Write("kori/box.FLD", "");
     folder.Write("kori/noext", "");
     Open();
+    PickHeader("TO:");  // target 2 is for the headers of a new mail
+    LeaveHeaderBox();
     Type(form1::kText, "x");
     const struct {
         int target;

@@ -83,7 +83,7 @@ TEST_F(WindowsLayerTest, RuleLinesNameTargetsAsTheClientOpensThemAndDeleteRestor
     Type(form1::kText, "x");
     Press(form1::kRows[1].tick);
     Type(form1::kRows[1].path, folder.Host("outside/x.cmp"));
-    EXPECT_EQ(form->textb_7->GetText(), WString("/^TO:.*x/ C:\\kori\\folder\\inbox.fld")) << "the preview line";
+    EXPECT_EQ(RuleLine(), "/^TO:.*x/ C:\\kori\\folder\\inbox.fld");
 
     const auto folderRule = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto sendRule = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
@@ -146,23 +146,88 @@ TEST_F(WindowsLayerTest, DrivesNamedInTheLocatorAndATargetOnNoDriveRefused)
     Type(form1::kText, "x");
     Press(form1::kRows[2].tick);
     Type(form1::kRows[2].path, folder.Host("elsewhere/r.cmp"));
-    EXPECT_EQ(guitest::ShownText(Control(form1::kPreview)),
-              Utf8(u8"※「返信テンプレート」のファイルはWindowsのドライブの上にありません"));
+    EXPECT_EQ(RuleLine(), "/^.*x/ C:\\kori\\box.fld");
+    EXPECT_EQ(Note(), Utf8(u8"※「返信テンプレート」のファイルはWindowsのドライブの上にありません"));
 
-    // One message, naming the path; nothing written for any target.
+    // A message for that target, naming the path, and nothing written for it; the other
+    // target goes on as with any refused target.
+    const auto accepted = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
     Press(form1::kDecide);
+    EXPECT_NE(accepted->text.find("C:\\kori\\box.fld"), std::string::npos) << accepted->text;
     formtest::ExpectSeenRefusal(*refusal, Utf8(u8"このファイルはWindowsのドライブ (C: など) の上にないため、"
                                                 u8"メールソフトが開けません。\n") +
                                               folder.Host("elsewhere/r.cmp"));
-    EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), kOldFolders);
+    EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), "/^.*x/ C:\\kori\\box.fld\r\n" + kOldFolders);
     EXPECT_FALSE(folder.Exists("mnt/windows/kori/reply.def"));
-    EXPECT_TRUE(form->checkbox_1->IsEnabled()) << "target 1 stays open";
+    EXPECT_TRUE(Enabled(form1::kRows[2].tick)) << "target 3 stays open";
+}
 
-    Press(form1::kRows[2].tick);
+// What the client could not open, or would find elsewhere, is refused in the line and at
+// "決定", one chain for both: a definition file on a drive no one named, a name the layer
+// reads otherwise, a path from no root, and a folder link that puts a line feed into the
+// path written.
+TEST_F(WindowsLayerTest, WhatTheClientCannotOpenIsRefusedInTheLineAndAtDecide)
+{
+    folder.Write(Utf8(u8"prefix/drive_c/kori/x\u301Cy.fld"), "");
+    std::filesystem::create_directories(prefix.DriveC("a\nb"));
+    folder.Write("prefix/drive_c/a\nb/box.fld", "");
+    std::filesystem::create_directory_symlink(prefix.DriveC("a\nb"), folder.Host("link"));
+    const std::string relative = std::filesystem::relative(prefix.DriveC("kori/folder/inbox.fld")).string();
+    ASSERT_FALSE(relative.starts_with('/'));
+    const std::string readOtherwise =
+        Utf8(u8"「振り分け先」のファイル名の文字 (U+301C) は、メールソフトからは別の文字に読まれるため、"
+             u8"このファイルは開けません。\nC:\\kori\\x\uFF5Ey.fld\nファイルの名前を変えて下さい。");
+    const struct {
+        const char* what;
+        std::string parameters;  // of KORIMAIL.ini
+        std::string browsed;     // a host file chosen in the file dialog, else
+        std::string typed;       // a path typed
+        const char8_t* note;
+        std::string message;
+    } cases[] = {
+        {"a definition file on a drive no one named", "FolderDefFile=D:\\mail\\folders.def\r\n",
+         prefix.DriveC("kori/folder/inbox.fld"), "", u8"※定義ファイルのドライブ D: がどのフォルダか分かりません",
+         Utf8(u8"「D:\\mail\\folders.def」のドライブ D: がどのフォルダか分かりません。\n"
+              u8"mokxxx.ini の [Drives] に D=フォルダ を書いて下さい。")},
+        {"a name the layer reads otherwise, chosen", "", prefix.DriveC(Utf8(u8"kori/x\u301Cy.fld")), "",
+         u8"※「振り分け先」のファイル名の文字 (U+301C) をメールソフトが読めません", readOtherwise},
+        {"the same, typed", "", "", Utf8(u8"C:\\kori\\x\u301Cy.fld"),
+         u8"※「振り分け先」のファイル名の文字 (U+301C) をメールソフトが読めません", readOtherwise},
+        {"a path from no root", "", "", relative, u8"※「振り分け先」のファイルは完全なパスで書いて下さい",
+         Utf8(u8"「振り分け先」のファイル「") + relative +
+             Utf8(u8"」が、どのフォルダから見た位置か分かりません。\n完全なパス (C:\\… や /…) を書いて下さい。")},
+        {"a line feed from a folder link", "", "", folder.Host("link/box.fld"),
+         u8"※「振り分け先」に書けない制御文字があります",
+         Utf8(u8"「振り分け先」に、定義ファイルに書けない制御文字 (U+000A) があります。\n別の文字に直して下さい。")},
+    };
+    WriteIni("prefix/drive_c/kori/KORIMAIL.ini", "");
+    Open();
+    Type(form1::kText, "x");
+    Press(form1::kRows[0].tick);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteIni("prefix/drive_c/kori/KORIMAIL.ini", c.parameters);
+        if (!c.browsed.empty()) {
+            guitest::ChooseFileInNextDialog(c.browsed);
+            Press(form1::kRows[0].browse);
+        } else {
+            Type(form1::kRows[0].path, c.typed);
+        }
+        EXPECT_EQ(RuleLine(), "");
+        EXPECT_EQ(Note(), Utf8(c.note));
+        EXPECT_TRUE(guitest::ShowsWholeText(Control(form1::kNote))) << Note();
+        DecideExpecting(c.message);
+    }
+    EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), kOldFolders);
+
+    // The name as the layer spells it is the file the client opens.
+    folder.Write(Utf8(u8"prefix/drive_c/kori/x\uFF5Ey.fld"), "");
+    Type(form1::kRows[0].path, Utf8(u8"C:\\kori\\x\u301Cy.fld"));
+    EXPECT_EQ(Note(), "");
     guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
     Press(form1::kDecide);
-    EXPECT_EQ(folder.Read("mnt/windows/kori/rules.def"), "/^.*x/ C:\\kori\\box.fld\r\n" + kOldFolders);
+    EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), "/^.*x/ C:\\kori\\x\x81\x60y.fld\r\n" + kOldFolders);
 }
 
 // Only a Windows path is known (the default path, or one typed into the INI dialog): the

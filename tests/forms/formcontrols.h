@@ -15,6 +15,7 @@ inline constexpr const char* kQuit = "cb_6";
 inline constexpr const char* kClear = "cb_7";
 inline constexpr const char* kSettings = "cb_12";
 inline constexpr const char* kPreview = "textb_7";  // the rule line "決定" would write
+inline constexpr const char* kNote = "label_8";     // why it would write none, or the mail's verdict
 
 // One row per target: folder file, send, reply and forward template.
 struct TargetRow {

@@ -152,6 +152,24 @@ protected:
 
     std::vector<std::string> HeaderItems() const { return formtest::Items(form->combo_1); }
 
+    // The rule line "決定" would write first, and the note below it (why it would write
+    // nothing, or the verdict on the loaded mail), as shown.
+    std::string RuleLine() { return guitest::ShownText(Control(form1::kPreview)); }
+    std::string Note() { return guitest::ShownText(Control(form1::kNote)); }
+
+    // Presses "決定" expecting message as a refusal ("実行不可能", OK, icon), or, where
+    // message is empty, no box at all.
+    void DecideExpecting(const std::string& message, unsigned icon = 0x10)
+    {
+        if (message.empty()) {
+            Press(form1::kDecide);
+            return;
+        }
+        const auto seen = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+        Press(form1::kDecide);
+        formtest::ExpectSeenRefusal(*seen, message, icon);
+    }
+
     // The program always has its application object; the forms post their quit requests to it.
     WExeApplication application;
     TempFolder folder;

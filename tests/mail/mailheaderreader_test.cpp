@@ -45,6 +45,18 @@ TEST(MailHeaderReaderTest, HeaderBlock)
     }
 }
 
+// What a rule is matched against: every line of the block, headers or not.
+TEST(MailHeaderReaderTest, TheLinesOfTheBlock)
+{
+    TempFolder folder;
+    folder.Write("mail.txt", "Subject:x\r\nTo: a\r\n\tfolded\r\n\r\nBody: b\r\n");
+    std::vector<MailHeader> headers;
+    std::vector<WString> lines{"stale"};
+    ASSERT_TRUE(ReadMailHeaders(folder.Program("mail.txt"), headers, lines));
+    EXPECT_EQ(lines, (std::vector<WString>{"Subject:x", "To: a", "\tfolded"}));
+    EXPECT_EQ(headers.size(), 1u);
+}
+
 TEST(MailHeaderReaderTest, WhatCannotBeReadGivesNothing)
 {
     TempFolder folder;

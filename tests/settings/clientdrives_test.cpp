@@ -85,8 +85,10 @@ TEST_F(ClientDrivesTest, DefinitionFilesNamedByWindowsPathsAreTheClientsFiles)
 
     const WString folders = ResolveDefinitionFile(ini, 1);
     EXPECT_STREQ(folders.GetText(), "C:\\KORI\\Folders.def");
-    EXPECT_TRUE(IsDefinitionFileKnown(ini, 1));
-    EXPECT_FALSE(IsDefinitionFileKnown(ini, 2)) << "D: is no drive of this prefix";
+    WString file;
+    EXPECT_EQ(PlaceOfDefinitionFile(ini, 1, file), DefinitionPlace::Known);
+    EXPECT_EQ(PlaceOfDefinitionFile(ini, 2, file), DefinitionPlace::DriveUnknown) << "D: is no drive of this prefix";
+    EXPECT_STREQ(file.GetText(), "D:\\send.def");
     Recs recs;
     ASSERT_TRUE(recs.InsertFirstLine("new\r\n", folders));
     EXPECT_EQ(folder.Read("prefix/drive_c/kori/folders.def"), "new\r\nold\r\n");
@@ -114,7 +116,11 @@ TEST_F(ClientDrivesTest, TargetPathsBecomeWhatTheClientOpens)
          "Z:" + outside},
         {"on no drive", onlyC, outside, ClientPath::OnNoDrive, ""},
         {"a Windows path stands", onlyC, "C:\\kori\\x.fld", ClientPath::AsItStands, ""},
-        {"a relative name stands", onlyC, "x.fld", ClientPath::AsItStands, ""},
+        {"a path from the current drive's root stands", onlyC, "\\kori\\x.fld", ClientPath::AsItStands, ""},
+        {"a relative name is no place for the client", onlyC, "x.fld", ClientPath::Relative, ""},
+        {"nor one with a folder", onlyC, "kori\\x.fld", ClientPath::Relative, ""},
+        {"nor one relative to a drive", onlyC, "C:x.fld", ClientPath::Relative, ""},
+        {"without drives it stands", DriveMap(), "x.fld", ClientPath::AsItStands, ""},
     };
     for (const auto& c : cases) {
         DriveMap::SetCurrent(c.drives);

@@ -80,8 +80,11 @@ Handle WindowOf(const WWindow& window);
 Handle FindControl(Handle window, const char* name);
 // The name a control was given; empty for none.
 std::string NameOf(Handle control);
-// A window's title, a text box's or combo box's text.
+// A window's title, a text box's, combo box's or label's text.
 std::string ShownText(Handle windowOrControl);
+// Whether all of a label's text is in view: wrapped at its width as it is drawn, in its
+// font, the text fits inside it.
+bool ShowsWholeText(Handle label);
 
 bool IsVisible(Handle windowOrControl);
 bool IsEnabled(Handle windowOrControl);

@@ -12,17 +12,18 @@ int ShowFormMessage(WMessageBox* box, const FormMessage& message, const WString&
     return box->Show();
 }
 
-namespace {
-
-// A character as a message names it: "U+000A".
-WString CodeOf(char32_t codePoint)
+WString CharacterCode(char32_t codePoint)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
     return WString(code);
 }
 
-}  // namespace
+WString UnmappableText(const char8_t* field, char32_t codePoint)
+{
+    return WString(u8"「") + field + u8"」に、シフトJISで書けない文字 (" + CharacterCode(codePoint) +
+           u8") があります。\r\n別の文字に直して下さい。";
+}
 
 bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const char8_t* field)
 {
@@ -30,15 +31,13 @@ bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const ch
     if (!box->FindUnmappable(bad)) {
         return false;
     }
-    const WString text = WString(u8"「") + field + u8"」に、シフトJISで書けない文字 (" + CodeOf(bad.codePoint) +
-                         u8") があります。\r\n別の文字に直して下さい。";
-    ShowFormMessage(messageBox, Refusal(nullptr), text);
+    ShowFormMessage(messageBox, Refusal(nullptr), UnmappableText(field, bad.codePoint));
     return true;
 }
 
 void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused)
 {
-    const WString text = WString(u8"ファイル名に、シフトJISで書けない文字 (") + CodeOf(refused.bad.codePoint) +
+    const WString text = WString(u8"ファイル名に、シフトJISで書けない文字 (") + CharacterCode(refused.bad.codePoint) +
                          u8") があります。\r\n" + refused.shownName + u8"\r\nこのファイルは使えません。";
     ShowFormMessage(messageBox, Refusal(nullptr), text);
 }
@@ -55,14 +54,8 @@ int FindControlCharacter(const WString& text)
     return -1;
 }
 
-bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field)
+WString ControlCharacterText(const char8_t* field, char32_t codePoint)
 {
-    const int c = FindControlCharacter(text);
-    if (c < 0) {
-        return false;
-    }
-    const WString message = WString(u8"「") + field + u8"」に、定義ファイルに書けない制御文字 (" +
-                            CodeOf(static_cast<char32_t>(c)) + u8") があります。\r\n別の文字に直して下さい。";
-    ShowFormMessage(messageBox, Refusal(nullptr), message);
-    return true;
+    return WString(u8"「") + field + u8"」に、定義ファイルに書けない制御文字 (" + CharacterCode(codePoint) +
+           u8") があります。\r\n別の文字に直して下さい。";
 }

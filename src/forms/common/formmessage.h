@@ -32,6 +32,12 @@ constexpr FormMessage Question(const char8_t* caption = u8"確認")
 // Returns the answer (WMessageBox::AnswerYes …).
 int ShowFormMessage(WMessageBox* box, const FormMessage& message, const WString& text = WString());
 
+// A character as a message names it: "U+000A".
+WString CharacterCode(char32_t codePoint);
+
+// The refusal of a character code page 932 has no form for, in the field a user sees named.
+WString UnmappableText(const char8_t* field, char32_t codePoint);
+
 // Text that cannot be saved is refused before anything is written: when box holds a
 // character code page 932 has no form for, says so (naming field and the character's code)
 // and returns true.
@@ -44,6 +50,5 @@ void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused
 // there is none.
 int FindControlCharacter(const WString& text);
 
-// A rule line is one line: when text holds a control character other than TAB, says so
-// (naming field and the character's code) and returns true.
-bool RefuseControlCharacter(WMessageBox* messageBox, const WString& text, const char8_t* field);
+// The refusal of a control character that would split a rule line, in the field named.
+WString ControlCharacterText(const char8_t* field, char32_t codePoint);

@@ -64,6 +64,17 @@ const WEventTableEntry kSettingsEvents[] = {
     {ClickEvent, WHandler(&Form1::EditHeaderLists)},
     {NullEvent,  nullptr},
 };
+// A path typed or chosen, or the form back at the front after the user was elsewhere:
+// whatever the files said before may have changed.
+const WEventTableEntry kPathBoxEvents[] = {
+    {ChangeEvent, WHandler(&Form1::LookAtFilesAgain)},
+    {NullEvent,   nullptr},
+};
+const WEventTableEntry kActivateEvents[] = {
+    {ActivateEvent, WHandler(&Form1::LookAtFilesAgain)},
+    {ActivateEvent, WHandler(&Form1::UpdatePreview)},
+    {NullEvent,     nullptr},
+};
 // Connected after the tables above, so the preview follows what their handlers did.
 const WEventTableEntry kPreviewEvents[] = {
     {ChangeEvent,    WHandler(&Form1::UpdatePreview)},
@@ -85,9 +96,11 @@ ControlEventTables Form1::ControlTables()
     };
     for (const Target& target : kTargets) {
         tables.emplace_back(this->*target.checkbox, kTargetCheckEvents);
+        tables.emplace_back(this->*target.path_box, kPathBoxEvents);
         tables.emplace_back(this->*target.browse_button, kBrowseEvents);
         tables.emplace_back(this->*target.delete_button, kDeleteEvents);
     }
+    tables.emplace_back(this, kActivateEvents);
     // Every control that shapes the rule or opens and closes a target; not "終了".
     for (WWindow* control : std::initializer_list<WWindow*>{combo_1, textb_1, cb_1, cb_7, cb_12}) {
         tables.emplace_back(control, kPreviewEvents);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "forms/main/form1_base.h"
+#include "forms/main/rulefilefacts.h"
+#include "forms/main/rulerefusals.h"
 #include "mail/mailheaderreader.h"
-#include "mail/mailmatch.h"
 #include "settings/recs.h"
 #include "toolkit/text/wfilepath.h"
 
@@ -40,7 +41,9 @@ public:
     int ConfirmRule(const WString& text, const WString& path, const WString& label);
     // The same with notes as its last lines (each ending in CR LF).
     int ConfirmRule(const WString& text, const WString& path, const WString& label, const WString& notes);
-    int CheckTargetFile(const WString& extension);
+    // Target n's refusals among refusals, each with its message where one is due; 1 when
+    // it has none and its path is not empty.
+    int CheckTargetFile(int n, const std::vector<RuleRefusal>& refusals);
     int IsTargetSelected(int n) const;
 
     // Browsing for a target's file ("検索") and taking its registration back ("削除").
@@ -66,10 +69,14 @@ public:
     void LoadHeadersFromMailFile();
     void ShowDropRefused();
 
-    // The preview line under the buttons, kept up to date with every control that shapes
-    // the rule.
+    // The lines under the buttons, kept up to date with every control that shapes the rule:
+    // the first rule line "決定" would write (textb_7), and below it why it would write
+    // nothing for a target or at all, or else whether the rule matches the loaded mail
+    // (label_8).
     bool UpdatePreview(WObject* source, WEventData* data);
-    WString PreviewText();
+    // The files are looked at again at the next update (a path box changed, the form came
+    // back to the front).
+    bool LookAtFilesAgain(WObject* source, WEventData* data);
 
     // Data shared by the handlers, in this order. Arrays are indexed by target number
     // (1 to 4); slot 0 is unused.
@@ -96,14 +103,15 @@ private:
     // The target (1 to 4) whose row holds control, 0 when none does.
     int TargetOf(const WObject* control) const;
 
-    // Registers target n with the current header and contained text (steps D to G).
-    void RegisterTarget(int n, const WString& header, const WString& text);
+    // Registers target n with the current header and contained text (steps D to G), into
+    // its definition file.
+    void RegisterTarget(int n, const WString& header, const WString& text, const WString& definitionFile);
     // Enables checkbox_2 only for a header that a send template fits.
     void OfferSendTarget();
     WString SelectedHeader() const;
     void RemoveAllItems(WComboBox* combo);
-    bool ReadMailFile(const WString& file, std::vector<MailHeader>& headers);
-    void AddMailHeaders(const std::vector<MailHeader>& headers);
+    bool ReadMailFile(const WString& file, std::vector<MailHeader>& headers, std::vector<WString>& lines);
+    void AddMailHeaders(const std::vector<MailHeader>& headers, std::vector<WString> lines);
     void ShowFileFailure(const char8_t* what, const WString& file);
     // A line operation that wrote nothing: why, when another writer was in the way, else
     // otherwise.
@@ -111,8 +119,12 @@ private:
     // The confirmation's notes for a rule: no match in the loaded mail, the same line in
     // the definition file already.
     WString ConfirmationNotes(const WString& header, const WString& text, const WString& definitionFile);
-    // The header lines of the loaded mail, as the header box and its hidden twin hold them.
-    std::vector<MailHeader> LoadedMail() const;
+    // The form's rule with what its files said when last looked at.
+    RuleFacts CollectRuleFacts();
+    void ShowRefusal(const RuleRefusal& refusal);
 
     WString settings_folder_;
+    // Every line of the loaded mail's header block, which its rules are matched against.
+    std::vector<WString> mail_lines_;
+    RuleFileFacts file_facts_;
 };

@@ -1,4 +1,4 @@
-// The main form's 34 components and their creation, as a form designer lays them out.
+// The main form's 35 components and their creation, as a form designer lays them out.
 #pragma once
 
 #include "forms/common/controleventtables.h"
@@ -51,6 +51,7 @@ public:
     WLabel* label_3 = nullptr;
     WComboBox* combo_2 = nullptr;
     WTextBox* textb_7 = nullptr;
+    WLabel* label_8 = nullptr;
 
 protected:
     // Creates the components, binds them to the template, gives them their names and start

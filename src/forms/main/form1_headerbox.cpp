@@ -11,12 +11,6 @@ namespace {
 
 constexpr FormMessage kDropRefused = Refusal(u8"クリアボタンを押すまで\r\nヘッダのドロップはできません。");
 
-// A send template fits only the headers a new mail is written with.
-bool IsSendHeader(const WString& header)
-{
-    return header == "TO:" || header == "SUBJECT:" || header == "CC:";
-}
-
 }  // namespace
 
 bool Form1::FillHeaderBox(WObject*, WEventData*)
@@ -33,24 +27,26 @@ bool Form1::FillHeaderBox(WObject*, WEventData*)
 bool Form1::ReadMailHeaders(const WString& file)
 {
     std::vector<MailHeader> headers;
-    if (!ReadMailFile(file, headers)) {
+    std::vector<WString> lines;
+    if (!ReadMailFile(file, headers, lines)) {
         return false;
     }
-    AddMailHeaders(headers);
+    AddMailHeaders(headers, std::move(lines));
     return true;
 }
 
-bool Form1::ReadMailFile(const WString& file, std::vector<MailHeader>& headers)
+bool Form1::ReadMailFile(const WString& file, std::vector<MailHeader>& headers, std::vector<WString>& lines)
 {
-    if (!::ReadMailHeaders(file, headers)) {
+    if (!::ReadMailHeaders(file, headers, lines)) {
         ShowFileFailure(u8"メールファイルを読めませんでした。", file);
         return false;
     }
     return true;
 }
 
-void Form1::AddMailHeaders(const std::vector<MailHeader>& headers)
+void Form1::AddMailHeaders(const std::vector<MailHeader>& headers, std::vector<WString> lines)
 {
+    mail_lines_ = std::move(lines);
     // Both at the end, so that item i of combo_2 is the value of item i of combo_1.
     std::vector<WString> names, values;
     names.reserve(headers.size());
@@ -81,11 +77,12 @@ bool Form1::DropMailFile(WObject*, WEventData* data)
     }
     // A file that cannot be read leaves the header box as it was.
     std::vector<MailHeader> headers;
-    if (!ReadMailFile(drop->fileNames.front(), headers)) {
+    std::vector<WString> lines;
+    if (!ReadMailFile(drop->fileNames.front(), headers, lines)) {
         return false;
     }
     RemoveAllItems(combo_1);
-    AddMailHeaders(headers);
+    AddMailHeaders(headers, std::move(lines));
     mail_headers_loaded = 1;
     return false;
 }
@@ -195,6 +192,7 @@ void Form1::ReloadHeaderList()
         RemoveAllItems(combo_2);
     }
     mail_headers_loaded = 0;
+    mail_lines_.clear();
     const HeaderListFiles files(settings_folder_);
     if (!files.SelectExists()) {
         files.WriteDefaultSelectList();

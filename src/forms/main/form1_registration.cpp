@@ -4,21 +4,12 @@
 
 #include "forms/common/formmessage.h"
 #include "forms/main/target.h"
+#include "mail/mailmatch.h"
 #include "mail/rulecomposition.h"
-#include "settings/clientdrives.h"
-#include "settings/definitionfiles.h"
 
 namespace {
 
-constexpr FormMessage kNoContainedText = {u8"実行不可能", WMessageBox::ButtonsOK, WMessageBox::IconExclamation,
-                                          u8"含まれる文字が記入されていません。"};
-constexpr FormMessage kWrongFileKind = Refusal(u8"ファイルの種類が違います。\r\n適切なファイルを選び直して下さい。");
-constexpr FormMessage kNoSuchFile = Refusal(u8"このファイルは存在しません。\r\n実在ファイルを選び直して下さい。");
 constexpr FormMessage kConfirmRule = Question();
-constexpr FormMessage kOnNoDrive = Refusal(nullptr);
-const char8_t kOnNoDriveText[] = u8"このファイルはWindowsのドライブ (C: など) の上にないため、メールソフトが開けません。\r\n";
-constexpr FormMessage kIniUnknown =
-    Refusal(u8"KORIMAIL.iniの位置が設定されていません。\r\n次回の起動時に位置をお尋ねします。");
 
 // Why a definition file was left as it was, when another writer was in the way.
 struct WriteFailure {
@@ -38,61 +29,33 @@ constexpr WriteFailure kWriteFailures[] = {
 bool Form1::RegisterRule(WObject*, WEventData*)
 {
     escaped_text = "";
-    const WString text = textb_1->GetText();
-    if (text == "") {
-        ShowFormMessage(message_box, kNoContainedText);
+    // What leaving the header box does, done here too: Enter in the header box presses
+    // "決定" without moving the focus.
+    WEventData data;
+    ApplySendTargetRule(combo_1, &data);
+    file_facts_.Forget();
+    const RuleFacts facts = CollectRuleFacts();
+    const std::vector<RuleRefusal> refusals = FindRuleRefusals(facts);
+    if (!refusals.empty() && refusals.front().StopsTheRule()) {
+        ShowRefusal(refusals.front());
         return false;
-    }
-    if (RefuseUnmappableText(message_box, textb_1, u8"含まれる文字")) {
-        return false;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        if (IsTargetSelected(n) == 1 && RefuseUnmappableText(message_box, this->*TargetRow(n).path_box, TargetRow(n).label)) {
-            return false;
-        }
     }
     const WString header = SelectedHeader();
-    if (RefuseControlCharacter(message_box, header, u8"ヘッダ") ||
-        RefuseControlCharacter(message_box, text, u8"含まれる文字")) {
-        return false;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        if (IsTargetSelected(n) == 1 &&
-            RefuseControlCharacter(message_box, (this->*TargetRow(n).path_box)->GetText(), TargetRow(n).label)) {
-            return false;
-        }
-    }
-    for (int n = 1; n <= 4; ++n) {
-        if (IsTargetSelected(n) == 1 && !IsDefinitionFileKnown(ini_path, n)) {
-            ShowFormMessage(message_box, kIniUnknown);
-            return false;
-        }
-    }
-    for (int n = 1; n <= 4; ++n) {
-        WString windows_path;
-        const WString path = (this->*TargetRow(n).path_box)->GetText();
-        if (IsTargetSelected(n) == 1 && ClientPathOf(path, windows_path) == ClientPath::OnNoDrive) {
-            ShowFormMessage(message_box, kOnNoDrive, WString(kOnNoDriveText) + path);
-            return false;
-        }
-    }
+    const WString text = textb_1->GetText();
     escaped_text = EscapeContainedText(text);
 
     recs = new Recs;
     for (int n = 1; n <= 4; ++n) {
-        target_path = (this->*TargetRow(n).path_box)->GetText();
-        const int selected = IsTargetSelected(n);
-        // A host path typed by hand is written as the Windows path the client opens, and the
-        // box shows what is written.
-        WString windows_path;
-        if (selected == 1 && ClientPathOf(target_path, windows_path) == ClientPath::Converted) {
-            target_path = windows_path;
-            (this->*TargetRow(n).path_box)->SetText(target_path);
-        }
+        const RuleTargetFacts& facts_n = facts.targets[n];
+        target_path = facts_n.file.written;
         // Checked for every target, ticked or not, so a moved file is reported at once.
-        const int ok = CheckTargetFile(TargetRow(n).extension);
-        if (ok == 1 && selected == 1) {
-            RegisterTarget(n, header, text);
+        if (CheckTargetFile(n, refusals) == 1 && IsTargetSelected(n) == 1) {
+            // A host path typed by hand is written as the Windows path the client opens, and
+            // the box shows what is written.
+            if (facts_n.file.place == ClientPath::Converted) {
+                (this->*TargetRow(n).path_box)->SetText(target_path);
+            }
+            RegisterTarget(n, header, text, facts_n.definition.file);
         }
     }
     delete recs;
@@ -100,18 +63,17 @@ bool Form1::RegisterRule(WObject*, WEventData*)
     return false;
 }
 
-void Form1::RegisterTarget(int n, const WString& header, const WString& text)
+void Form1::RegisterTarget(int n, const WString& header, const WString& text, const WString& definitionFile)
 {
     const Target& row = TargetRow(n);
     rule_line = BuildRulePrefix(header, escaped_text);
     AppendRuleTarget(rule_line, n, target_path);
 
-    const WString definition_file = ResolveDefinitionFile(ini_path, n);
-    if (ConfirmRule(text, target_path, row.label, ConfirmationNotes(header, text, definition_file)) != 1) {
+    if (ConfirmRule(text, target_path, row.label, ConfirmationNotes(header, text, definitionFile)) != 1) {
         return;
     }
-    if (!recs->InsertFirstLine(rule_line, definition_file)) {
-        ShowWriteFailure(recs->failure_cause, u8"定義ファイルに書き込めませんでした。", definition_file);
+    if (!recs->InsertFirstLine(rule_line, definitionFile)) {
+        ShowWriteFailure(recs->failure_cause, u8"定義ファイルに書き込めませんでした。", definitionFile);
         return;
     }
 
@@ -119,7 +81,7 @@ void Form1::RegisterTarget(int n, const WString& header, const WString& text)
     (this->*row.path_box)->Enable(false);
     (this->*row.browse_button)->Enable(false);
     registered_text[n] = text;
-    registered_definition_file[n] = definition_file;
+    registered_definition_file[n] = definitionFile;
     registered_line[n] = rule_line;
     (this->*row.delete_button)->Enable(true);
     if (n == kSendTarget) {
@@ -143,7 +105,7 @@ WString Form1::ConfirmationNotes(const WString& header, const WString& text, con
 {
     WString notes("");
     // A rule that matches nothing in the mail it was made from is almost always a mistake.
-    if (mail_headers_loaded == 1 && MatchMail(LoadedMail(), header, text) == MailMatch::NoMatch) {
+    if (mail_headers_loaded == 1 && MatchMail(mail_lines_, header, text) == MailMatch::NoMatch) {
         notes = notes + kNoMatchNote + "\r\n";
     }
     if (recs->HoldsLine(definitionFile, rule_line)) {
@@ -152,20 +114,25 @@ WString Form1::ConfirmationNotes(const WString& header, const WString& text, con
     return notes;
 }
 
-int Form1::CheckTargetFile(const WString& extension)
+int Form1::CheckTargetFile(int n, const std::vector<RuleRefusal>& refusals)
 {
-    if (target_path.IsEmpty()) {
-        return 0;
+    int ok = target_path.IsEmpty() ? 0 : 1;
+    for (const RuleRefusal& refusal : refusals) {
+        if (refusal.target == n) {
+            ShowRefusal(refusal);
+            ok = 0;
+        }
     }
-    if (target_path.GetExtension() != extension) {
-        ShowFormMessage(message_box, kWrongFileKind);
-        return 0;
+    return ok;
+}
+
+void Form1::ShowRefusal(const RuleRefusal& refusal)
+{
+    FormMessage message = Refusal(nullptr);
+    WString text;
+    if (RefusalMessage(refusal, message, text)) {
+        ShowFormMessage(message_box, message, text);
     }
-    if (recs->Exists(target_path) != 0) {
-        ShowFormMessage(message_box, kNoSuchFile);
-        return 0;
-    }
-    return 1;
 }
 
 int Form1::IsTargetSelected(int n) const

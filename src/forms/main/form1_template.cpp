@@ -49,12 +49,15 @@ constexpr WDialogItemTemplate kItems[] = {
     {133, ComboBox, nullptr, 20, 150, 10, 77, Hidden | DropDownList},                        // combo_2
     // The rule line "決定" would write, or why it would write none.
     {134, TextBox, nullptr, 10, 166, 200, 12, Border | ReadOnly, ClientEdge},                // textb_7
+    // Below it, on lines of their own so that they are read whole: why "決定" would write
+    // nothing for a target or at all, or whether the rule matches the loaded mail.
+    {135, Label, nullptr, 10, 181, 200, 18, 0},                                             // label_8
 };
 
 constexpr WDialogTemplate kForm1Template = {
     "ID_Form1",
     u8"Mok1.19-Korimail Easy Filter",
-    235, 114, 219, 184,
+    235, 114, 219, 204,
     Resizable | MinimizeBox | MaximizeBox,
     u8"9.ＭＳ Ｐゴシック",
     kItems,

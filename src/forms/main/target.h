@@ -33,5 +33,10 @@ constexpr const Target& TargetRow(int n)
     return kTargets[n - 1];
 }
 
-// The send-template target: offered only for the headers a new mail has.
+// The send-template target: offered only for the headers a new mail is written with.
 constexpr int kSendTarget = 2;
+
+inline bool IsSendHeader(const WString& header)
+{
+    return header == "TO:" || header == "SUBJECT:" || header == "CC:";
+}

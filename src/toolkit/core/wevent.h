@@ -14,6 +14,7 @@ class WEventGenerator;
 // Index of the event's name in the toolkit's event name table; only the events the
 // program takes part in are listed.
 enum WEventID : std::int32_t {
+    ActivateEvent = 2,  // a form became the active window, at its first showing or coming back
     LostFocusEvent = 5,
     ChangeEvent = 9,  // a text box's text changed, typed or set by the program
     NullEvent = 28,  // never raised; ends an event table

@@ -95,21 +95,44 @@ void Remember(const std::string& hostName, const std::string& cp932)
     Remembered().Remember(host, WithSlashes(cp932));
 }
 
-// The name in folder whose code page 932 form is cp932, the first in byte order; with
-// foldCase, when no name has the same bytes, the first whose bytes are equal without regard
-// to ASCII case, as the Windows layer finds names. Empty when there is none.
-std::string FindMatchingName(const std::string& folder, std::string_view cp932, bool foldCase)
+// How a name that is missing as written is looked for among the names of its folder.
+enum class Matching {
+    SameBytes,        // one with the same code page 932 bytes (〜 as U+301C or U+FF5E)
+    SameBytesOrCase,  // that, else one equal without regard to ASCII case
+    Case,             // only one equal without regard to ASCII case, as the Windows layer
+                      // finds names: it reads the bytes back into Unicode first
+};
+
+// Byte by byte: in UTF-8 no byte of a character beyond ASCII is an ASCII letter.
+bool EqualInUtf8IgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return AsciiCase::Lower(static_cast<unsigned char>(x)) == AsciiCase::Lower(static_cast<unsigned char>(y));
+    });
+}
+
+// The name in folder that matches part (code page 932), the first in byte order; a name
+// with the same bytes before one equal without regard to case. Empty when there is none.
+std::string FindMatchingName(const std::string& folder, std::string_view cp932, Matching matching)
 {
     std::string found;
     std::string folded;
+    const std::string unicode = Cp932::ToUtf8(cp932);
     for (const std::string& name : HostFileSystem::FolderNames(folder)) {
+        if (matching == Matching::Case) {
+            if (EqualInUtf8IgnoringAsciiCase(name, unicode) && (folded.empty() || name < folded)) {
+                folded = name;
+            }
+            continue;
+        }
         std::string bytes;
         if (!Cp932::FromUtf8(name, bytes)) {
             continue;
         }
         if (bytes == cp932 && (found.empty() || name < found)) {
             found = name;
-        } else if (foldCase && AsciiCase::Equal(bytes, cp932) && (folded.empty() || name < folded)) {
+        } else if (matching == Matching::SameBytesOrCase && AsciiCase::Equal(bytes, cp932) &&
+                   (folded.empty() || name < folded)) {
             folded = name;
         }
     }
@@ -119,7 +142,7 @@ std::string FindMatchingName(const std::string& folder, std::string_view cp932, 
 // Below the host folder resolved (empty, "/" or ending in '/'): the usual name of each part
 // of path where it exists, else a name in its folder found by FindMatchingName, else the usual
 // name (a file yet to be made).
-std::string ResolveParts(std::string resolved, std::string_view path, bool foldCase)
+std::string ResolveParts(std::string resolved, std::string_view path, Matching matching)
 {
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -128,7 +151,7 @@ std::string ResolveParts(std::string resolved, std::string_view path, bool foldC
         std::string name = Cp932::ToUtf8(part);
         const std::string folder = resolved;
         if (!part.empty() && !HostFileSystem::Exists(folder + name)) {
-            const std::string same = FindMatchingName(folder, part, foldCase);
+            const std::string same = FindMatchingName(folder, part, matching);
             if (same.empty()) {
                 return folder + Cp932::ToUtf8(path.substr(start));
             }
@@ -153,22 +176,21 @@ std::string ResolveByBytes(std::string_view path)
         return usual;
     }
     if (path.front() == '/') {
-        return ResolveParts("/", path.substr(1), false);
+        return ResolveParts("/", path.substr(1), Matching::SameBytes);
     }
-    return ResolveParts("", path, false);
+    return ResolveParts("", path, Matching::SameBytes);
 }
 
 // A path inside a mapped drive: the drive's host folder, then the rest (separators as
-// slashes) resolved part by part, names matched without regard to ASCII case when the
-// exact name is missing.
-std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest)
+// slashes) resolved part by part where the usual name is missing.
+std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest, Matching matching)
 {
     const std::string folder = driveFolder == "/" ? driveFolder : driveFolder + "/";
     if (rest.empty()) {
         return driveFolder;
     }
     const std::string usual = folder + Cp932::ToUtf8(rest);
-    return HostFileSystem::Exists(usual) ? usual : ResolveParts(folder, rest, true);
+    return HostFileSystem::Exists(usual) ? usual : ResolveParts(folder, rest, matching);
 }
 
 }  // namespace
@@ -183,7 +205,7 @@ std::string HostPath::FromBytes(std::string_view cp932)
     std::string driveFolder;
     std::string_view rest;
     if (DriveMap::Current()->Split(cp932, driveFolder, rest)) {
-        return ResolveInDrive(driveFolder, WithSlashes(rest));
+        return ResolveInDrive(driveFolder, WithSlashes(rest), Matching::SameBytesOrCase);
     }
     const std::string path = WithSlashes(cp932);
     std::string hostName;
@@ -191,6 +213,17 @@ std::string HostPath::FromBytes(std::string_view cp932)
         return hostName;
     }
     return ResolveByBytes(path);
+}
+
+bool HostPath::AsTheLayerOpens(std::string_view cp932, std::string& hostName)
+{
+    std::string driveFolder;
+    std::string_view rest;
+    if (!DriveMap::Current()->Split(cp932, driveFolder, rest)) {
+        return false;
+    }
+    hostName = ResolveInDrive(driveFolder, WithSlashes(rest), Matching::Case);
+    return true;
 }
 
 bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHostName* refused)

@@ -27,6 +27,11 @@ public:
     // name in its folder with the same bytes is taken.
     static std::string FromWString(const WString& path);
     static std::string FromBytes(std::string_view cp932);
+    // The host file the Windows layer opens for a Windows path on a mapped drive: each name
+    // below the drive's folder as code page 932 reads back into Unicode, else one equal to
+    // it without regard to ASCII case, never one that only has the same bytes. False, with
+    // hostName untouched, for a path on no mapped drive.
+    static bool AsTheLayerOpens(std::string_view cp932, std::string& hostName);
 
     // A name from the host (a chosen or dropped file) as a program path, remembered so that
     // it names this host file again. False, with the first character code page 932 cannot

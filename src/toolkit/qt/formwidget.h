@@ -25,6 +25,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Becoming the active window raises the form's ActivateEvent.
+    void changeEvent(QEvent* event) override;
     // Places the form at its first showing, when its owner stands where it will be seen
     // and the window system's frame around it is known.
     void showEvent(QShowEvent* event) override;

@@ -77,6 +77,15 @@ void FormWidget::closeEvent(QCloseEvent* event)
     }
 }
 
+void FormWidget::changeEvent(QEvent* event)
+{
+    if (form && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        WEventData data;
+        ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+    }
+    QWidget::changeEvent(event);
+}
+
 FormPrivate* ToolkitAccess::Form(const WWindow* window)
 {
     return dynamic_cast<FormPrivate*>(Private(window));

@@ -348,3 +348,16 @@ std::string Cp932::FromDisplayTextLeavingOut(std::u16string_view text)
     Encode(text, NextUtf16, true, true, out, nullptr);
     return out;
 }
+
+bool Cp932::FindReadBackOtherwise(std::string_view utf8, char32_t& character)
+{
+    const Tables& tables = TheTables();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t ch = NextUtf8(utf8, i);
+        if (ch <= 0xFFFF && tables.fromUnicode[ch] != kNoBytes && tables.toUnicode[tables.fromUnicode[ch]] != ch) {
+            character = ch;
+            return true;
+        }
+    }
+    return false;
+}

@@ -27,6 +27,11 @@ public:
     // platform writes it).
     static std::string FromUtf8Replacing(std::string_view utf8, std::string_view replacement);
 
+    // The first character of utf8 that code page 932 holds but reads back as another one:
+    // WAVE DASH 〜 (U+301C) is written as 0x81 0x60, which reads back as FULLWIDTH TILDE ～
+    // (U+FF5E). False when every character comes back as itself.
+    static bool FindReadBackOtherwise(std::string_view utf8, char32_t& character);
+
     // Converts code page 932 bytes to UTF-8; a byte sequence that is not code page 932
     // becomes U+FFFD.
     static std::string ToUtf8(std::string_view cp932);

@@ -82,6 +82,13 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         // that Enter always comes as command 1.
         ::SetWindowLongPtrW(window, DWLP_MSGRESULT, 0);
         return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            WEventData data;
+            ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+        }
+        // The dialog manager still puts the focus back where it was.
+        return FALSE;
     case WM_CLOSE:
         // The close box, Alt+F4 and the system menu close nothing themselves: they ask the
         // form, which decides through CloseEvent.

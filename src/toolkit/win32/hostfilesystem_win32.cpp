@@ -70,19 +70,21 @@ void SetErrno(DWORD error = ::GetLastError())
     errno = ErrnoFor(error);
 }
 
-// A long name with a drive goes through the "\\?\" form, the one that is not cut at
-// MAX_PATH characters; that form takes only backslashes and no "." or ".." parts.
+// Separators as backslashes: Wine reads a name that starts with '/' as a host path, not as
+// one from the root of the current drive. A long name with a drive goes through the "\\?\"
+// form, the one that is not cut at MAX_PATH characters; that form takes no "." or ".."
+// parts.
 std::wstring Wide(const std::string& name)
 {
     std::wstring wide = WideText::FromUtf8(name);
-    const bool drive = wide.size() > 2 && wide[1] == L':' && (wide[2] == L'/' || wide[2] == L'\\');
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    const bool drive = wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\';
     if (wide.size() < MAX_PATH || !drive) {
         return wide;
     }
-    std::replace(wide.begin(), wide.end(), L'/', L'\\');
     for (const std::wstring_view dots : {L"\\.\\", L"\\..\\"}) {
         if (wide.find(dots) != std::wstring::npos || wide.ends_with(dots.substr(0, dots.size() - 1))) {
-            return WideText::FromUtf8(name);
+            return wide;
         }
     }
     return L"\\\\?\\" + wide;

@@ -152,4 +152,25 @@ TEST_F(FormPlacementTest, TheMessageBoxAndTheFileDialog)
     }
 }
 
+// The note under the rule line is read whole, at this scale too: every refusal the chain can
+// give, for the target with the longest name and the widest character code, and the mail's
+// verdicts.
+TEST_F(FormPlacementTest, TheNoteUnderTheRuleLineShowsWhatItSaysWhole)
+{
+    Open();
+    std::vector<WString> notes = {WString(u8"※読み込んだメールに一致します"), WString(kNoMatchNote)};
+    for (int code = 0; code <= static_cast<int>(RuleRefusalCode::NoTarget); ++code) {
+        for (const RuleField field : {RuleField::Header, RuleField::Text, RuleField::Path}) {
+            const RuleRefusal refusal(static_cast<RuleRefusalCode>(code), 2, field, U'\U0010FFFF',
+                                      WString("Q:\\mail\\folders.def"));
+            notes.push_back(RefusalLine(refusal));
+        }
+    }
+    for (const WString& note : notes) {
+        form->label_8->SetText(note);
+        EXPECT_TRUE(guitest::ShowsWholeText(guitest::FindControl(guitest::WindowOf(*form), form1::kNote)))
+            << guitest::ShownText(guitest::FindControl(guitest::WindowOf(*form), form1::kNote));
+    }
+}
+
 }  // namespace

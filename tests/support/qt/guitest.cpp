@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -309,7 +310,23 @@ std::string ShownText(Handle windowOrControl)
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         return U8(combo->currentText());
     }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return U8(label->text());
+    }
     return widget ? U8(widget->windowTitle()) : std::string();
+}
+
+bool ShowsWholeText(Handle handle)
+{
+    auto* label = qobject_cast<QLabel*>(QtWidget(handle));
+    if (!label) {
+        ADD_FAILURE() << "ShowsWholeText: no label";
+        return false;
+    }
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 bool IsVisible(Handle windowOrControl)

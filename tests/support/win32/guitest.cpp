@@ -492,6 +492,22 @@ std::string ShownText(Handle windowOrControl)
     return Hwnd(windowOrControl) ? U8(TextOf(Hwnd(windowOrControl))) : std::string();
 }
 
+bool ShowsWholeText(Handle handle)
+{
+    HWND label = Hwnd(handle);
+    RECT room{};
+    ::GetClientRect(label, &room);
+    const std::wstring text = TextOf(label);
+    HDC dc = ::GetDC(label);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    // As a static control draws its text: wrapped at word breaks, any left over widening it.
+    RECT needed{0, 0, room.right, 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(label, dc);
+    return needed.right <= room.right && needed.bottom <= room.bottom;
+}
+
 bool IsVisible(Handle windowOrControl)
 {
     return Hwnd(windowOrControl) && ::IsWindowVisible(Hwnd(windowOrControl));

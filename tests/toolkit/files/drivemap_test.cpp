@@ -174,4 +174,24 @@ TEST(DriveMapTest, HostNamesBecomeWindowsPathsOnTheDriveThatHoldsThemMostClosely
     }
 }
 
+// The client asks the layer for the name its bytes read back as; a host name with the same
+// bytes only is found by Mok, never by the client.
+TEST(DriveMapTest, TheLayerOpensTheNameTheBytesReadBackAs)
+{
+    MOK_SKIP_WITHOUT_WINDOWS_LAYER();
+    TempFolder folder;
+    const FakePrefix prefix(folder);
+    std::filesystem::create_directories(prefix.DriveC("Kori"));
+    folder.Write(Utf8(u8"prefix/drive_c/Kori/x\u301Cy.fld"), "");
+    const ScopedDrives drives(DriveMap::ReadPrefix(prefix.Path()));
+
+    const std::string wave = "C:\\kori\\x\x81\x60y.fld";
+    EXPECT_EQ(HostPath::FromBytes(wave), prefix.DriveC(Utf8(u8"Kori/x\u301Cy.fld")));
+    std::string layer;
+    ASSERT_TRUE(HostPath::AsTheLayerOpens(wave, layer));
+    EXPECT_EQ(layer, prefix.DriveC(Utf8(u8"Kori/x\uFF5Ey.fld"))) << "the folder by case, the name as read back";
+    EXPECT_FALSE(HostPath::AsTheLayerOpens("D:\\x", layer)) << "no such drive";
+    EXPECT_FALSE(HostPath::AsTheLayerOpens("relative\\x", layer));
+}
+
 }  // namespace

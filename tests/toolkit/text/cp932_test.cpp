@@ -6,28 +6,35 @@
 
 namespace {
 
-TEST(Cp932Test, VariantsMapOntoTheirCodePage932Bytes)
+// A variant reads back as the character the bytes are known as: a host name spelled with
+// one is not the name a reader of the bytes asks for.
+TEST(Cp932Test, VariantsMapOntoTheirCodePage932BytesAndReadBackOtherwise)
 {
     struct Case {
         const char* utf8;
         const char* cp932;
+        char32_t readBackOtherwise;  // 0: every character comes back as itself
     } cases[] = {
-        {"\u301C", "\x81\x60"},  // WAVE DASH
-        {"\uFF5E", "\x81\x60"},  // FULLWIDTH TILDE
-        {"\u2212", "\x81\x7C"},  // MINUS SIGN
-        {"\u2016", "\x81\x61"},  // DOUBLE VERTICAL LINE
-        {"\u00A2", "\x81\x91"},  // CENT SIGN
-        {"\u00A3", "\x81\x92"},  // POUND SIGN
-        {"\u00AC", "\x81\xCA"},  // NOT SIGN
-        {"\u2014", "\x81\x5C"},  // EM DASH
-        {"\u2460", "\x87\x40"},  // ① (NEC extension)
-        {"\uFF71", "\xB1"},      // half-width ｱ
-        {"a\\~", "a\\~"},
+        {"\u301C", "\x81\x60", U'\u301C'},  // WAVE DASH
+        {"\uFF5E", "\x81\x60", 0},          // FULLWIDTH TILDE
+        {"\u2212", "\x81\x7C", U'\u2212'},  // MINUS SIGN
+        {"\u2016", "\x81\x61", U'\u2016'},  // DOUBLE VERTICAL LINE
+        {"\u00A2", "\x81\x91", U'\u00A2'},  // CENT SIGN
+        {"\u00A3", "\x81\x92", U'\u00A3'},  // POUND SIGN
+        {"\u00AC", "\x81\xCA", U'\u00AC'},  // NOT SIGN
+        {"\u2014", "\x81\x5C", U'\u2014'},  // EM DASH
+        {"\u2460", "\x87\x40", 0},          // ① (NEC extension)
+        {"\uFF71", "\xB1", 0},               // half-width ｱ
+        {"a\\~", "a\\~", 0},
+        {"x\uFF5Ey\u2212z", "x\x81\x60y\x81\x7Cz", U'\u2212'},  // the first that does
     };
     for (const auto& c : cases) {
         std::string out;
         ASSERT_TRUE(Cp932::FromUtf8(c.utf8, out)) << c.utf8;
         EXPECT_EQ(out, c.cp932) << c.utf8;
+        char32_t found = 0;
+        EXPECT_EQ(Cp932::FindReadBackOtherwise(c.utf8, found), c.readBackOtherwise != 0) << c.utf8;
+        EXPECT_EQ(found, c.readBackOtherwise) << c.utf8;
     }
 }
 
