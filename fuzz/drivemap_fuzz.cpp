@@ -46,18 +46,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // one conversion per name is costly
     }
 
-    // Read: the drive's folder, then each name on its own between slashes.
-    std::string joined = text.empty() ? kDriveC : kDriveC + "/";
-    bool writable = true;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = Cp932::ToUtf8(names[i]);
-        joined += (i == 0 ? "" : "/") + name;
-        std::string back;
-        // Empty, "." and ".." names are folded away by the host path's normal form.
-        writable = writable && !names[i].empty() && names[i] != "." && names[i] != ".." &&
-                   Cp932::FromUtf8(name, back) && back == names[i];
+    // Read: the drive's folder, then each name on its own between slashes, as the layer
+    // takes them: empty and "." names left out, ".." taking the name before it away but
+    // never climbing above the drive's root; a trailing separator stays.
+    std::vector<std::string_view> kept;
+    for (const std::string_view name : names) {
+        if (name == "..") {
+            if (!kept.empty()) {
+                kept.pop_back();
+            }
+        } else if (!name.empty() && name != ".") {
+            kept.push_back(name);
+        }
+    }
+    std::string joined = kDriveC;
+    for (const std::string_view name : kept) {
+        joined += "/" + Cp932::ToUtf8(name);
+    }
+    if (!kept.empty() && names.back().empty()) {
+        joined += "/";
     }
     FUZZ_CHECK(host == joined);
+
+    bool writable = true;
+    for (const std::string_view name : names) {
+        std::string back;
+        // Empty, "." and ".." names are folded away by the host path's normal form.
+        writable = writable && !name.empty() && name != "." && name != ".." &&
+                   Cp932::FromUtf8(Cp932::ToUtf8(name), back) && back == name;
+    }
 
     // Written back: the same names, separated by backslashes.
     std::string windows;

@@ -110,9 +110,22 @@ private:
     std::size_t size_ = 0;
 };
 
+// The length of the line end (CR LF, CR or LF) at content[at]; 0 when none is there.
+inline std::size_t LineEndAt(std::string_view content, std::size_t at)
+{
+    if (at >= content.size()) {
+        return 0;
+    }
+    if (content.substr(at, 2) == "\r\n") {
+        return 2;
+    }
+    return content[at] == '\r' || content[at] == '\n' ? 1 : 0;
+}
+
 // The lines TextLineReader gives for content: up to 254 bytes stopping at a line end (CR LF,
-// CR or LF), which is consumed; a full 254 bytes without one step over one more byte,
-// whatever it is; a NUL ends a line's text.
+// CR or LF), which is consumed; after a full 254 bytes a line end right there ends the line,
+// else one more byte is stepped over, whatever it is, and a line end right after it ends the
+// line; a NUL ends a line's text.
 inline std::vector<std::string_view> ModelLines(std::string_view content)
 {
     constexpr std::size_t kMaxLine = 254;
@@ -124,9 +137,14 @@ inline std::vector<std::string_view> ModelLines(std::string_view content)
         const std::string_view line = rest.substr(0, end);
         at += line.size();
         if (end != std::string_view::npos) {
-            at += content.substr(at, 2) == "\r\n" ? 2 : 1;
+            at += LineEndAt(content, at);
         } else if (line.size() == kMaxLine) {
-            ++at;
+            if (const std::size_t lineEnd = LineEndAt(content, at); lineEnd > 0) {
+                at += lineEnd;
+            } else {
+                ++at;
+                at += LineEndAt(content, at);
+            }
         }
         lines.push_back(line.substr(0, line.find('\0')));
     }

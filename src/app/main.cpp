@@ -2,15 +2,14 @@
 // hands the command line and the application object to the runner.
 #include "app/applicationclass.h"
 #include "app/commandlineoptions.h"
+#include "toolkit/files/processservices.h"
 #include "toolkit/files/settingsfolder.h"
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const auto answer = AnswerForOption(arguments)) {
-        std::fputs(answer->c_str(), stdout);
+        ProcessServices::ShowCommandLineAnswer(*answer);
         return 0;
     }
     ApplicationClass application(SettingsFolder::Prepare());

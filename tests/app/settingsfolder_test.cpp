@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,10 +62,52 @@ protected:
     TempFolder folder;
 };
 
+// The installed program's folder under /usr, read-only to users (mode 0555). The superuser
+// may write into it all the same, so for him the test makes a real one for its own time: a
+// rule that asked whether the folder can be written would then put the settings there.
+// Anyone else cannot make one, and cannot write into any folder there either.
+class SharedProgramFolder {
+public:
+    SharedProgramFolder()
+    {
+        std::error_code error;
+        if (::geteuid() == 0) {
+            const std::string candidate = "/usr/lib/mok-test-" + std::to_string(::getpid());
+            if (fs::create_directory(candidate, error)) {
+                fs::permissions(candidate, fs::perms(0555), error);
+                path_ = candidate;
+                made_ = true;
+            }
+        }
+    }
+    ~SharedProgramFolder()
+    {
+        if (made_) {
+            std::error_code ignored;
+            fs::permissions(path_, fs::perms::owner_all, ignored);
+            fs::remove_all(path_, ignored);
+        }
+    }
+    WString Program() const { return WString(path_.c_str()) + "/"; }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(path_, ignored)) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+private:
+    std::string path_ = "/usr/lib/mok";
+    bool made_ = false;
+};
+
 TEST_F(SettingsPlaceTest, AProgramInAWritableFolderOfItsOwnKeepsItsSettingsBesideItself)
 {
     const WString program = folder.Program("program/");
-    const WString settings = SettingsFolder::For(program, User());
+    const WString settings = SettingsFolder::Prepare(program, User());
     ASSERT_EQ(settings, program);
 
     StartOnce(settings);
@@ -74,28 +117,13 @@ TEST_F(SettingsPlaceTest, AProgramInAWritableFolderOfItsOwnKeepsItsSettingsBesid
 
 TEST_F(SettingsPlaceTest, TheProgramUnderUsrWritesNothingBesideItself)
 {
-    // The shared folder of the installed program: read-only to users, and left untouched by
-    // the superuser as well, whatever it would let him write.
-    const std::string shared = "/usr/lib/mok";
-    const bool sharedExisted = fs::exists(shared);
-    const auto entriesOf = [&] {
-        std::vector<std::string> names;
-        if (fs::exists(shared)) {
-            for (const auto& entry : fs::directory_iterator(shared)) {
-                names.push_back(entry.path().filename());
-            }
-        }
-        return names;
-    };
-    const std::vector<std::string> before = entriesOf();
+    const SharedProgramFolder shared;
+    const std::vector<std::string> before = shared.Names();
 
-    const WString settings = SettingsFolder::For(WString("/usr/lib/mok/"), User());
-    ASSERT_TRUE(SettingsFolder::TakeOver(settings, SettingsFolder::PreviousPackageFolder(User())));
-    StartOnce(settings);
+    StartOnce(SettingsFolder::Prepare(shared.Program(), User()));
 
     ExpectSettingsIn(folder.Host("config/mok"));
-    EXPECT_EQ(fs::exists(shared), sharedExisted);
-    EXPECT_EQ(entriesOf(), before);
+    EXPECT_EQ(shared.Names(), before) << "nothing beside the program, even for the superuser";
 }
 
 TEST_F(SettingsPlaceTest, TheFirstStartUnderUsrKeepsTheHeaderListsOfTheEarlierPackage)
@@ -107,8 +135,7 @@ TEST_F(SettingsPlaceTest, TheFirstStartUnderUsrKeepsTheHeaderListsOfTheEarlierPa
     folder.Write("home/.local/lib/mok/select.rdf", "X-MINE:\r\n");
     folder.Write("home/.local/lib/mok/noselect.rdf", "TO:\r\n");
 
-    const WString settings = SettingsFolder::For(WString("/usr/lib/mok/"), User());
-    ASSERT_TRUE(SettingsFolder::TakeOver(settings, SettingsFolder::PreviousPackageFolder(User())));
+    const WString settings = SettingsFolder::Prepare(WString("/usr/lib/mok/"), User());
 
     // The remembered INI file is found, so no dialog; the header box offers the user's list.
     std::vector<std::string> offered;

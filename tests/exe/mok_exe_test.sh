@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# mok.exe itself under Wine, used as a user uses it: started with a mail on its command line,
-# a rule made with the keyboard and registered, then taken back with its 削除 button; the
-# definition file's bytes are compared after each step.
+# mok.exe itself under Wine, used as a user uses it: asked for its version and help, then
+# started with a mail on its command line, a rule made with the keyboard and registered, then
+# taken back with its 削除 button; the definition file's bytes are compared after each step.
 # Arguments: the program and the Wine prefix. Needs a display (make check-windows runs the
 # tests under Xvfb) and xdotool.
 set -euo pipefail
@@ -60,6 +60,26 @@ focus() {  # focus WINDOW: a window just shown may not take the focus yet, so ag
 click() {  # click WINDOW X Y: Wine takes a press only when it lasts a moment
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
 }
+ended() {  # ended STEP: waits up to 10 s for the program to end
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { pid=""; return; }
+    sleep 0.1
+  done
+  echo "mok_exe_test: the program did not end $1" >&2
+  exit 1
+}
+
+# --version and --help: a redirected output takes the text; with no output at all, as when
+# started from the desktop, a box titled Mok shows it and Enter closes it.
+answer=$(wine "C:\\$name\\mok.exe" --version | tr -d '\r')
+[[ $answer =~ ^mok\ [0-9.]+$ ]] || { echo "mok_exe_test: --version printed '$answer'" >&2; exit 1; }
+wine "C:\\$name\\mok.exe" --help >&- &
+pid=$!
+box=$(window '^Mok$')
+focus "$box"
+xdotool key Return
+ended "when its --help box was closed"
+echo "--version and --help answered"
 
 wine "C:\\$name\\mok.exe" "C:\\$name\\mail.txt" &
 pid=$!
@@ -87,9 +107,4 @@ echo "taken back"
 # Escape is 終了.
 focus "$form"
 xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || { pid=""; exit 0; }
-  sleep 0.1
-done
-echo "mok_exe_test: the program did not end on Escape" >&2
-exit 1
+ended "on Escape"

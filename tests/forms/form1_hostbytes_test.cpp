@@ -3,6 +3,7 @@
 // characters that would split a rule line.
 #include "formtest.h"
 
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/widgets/wmessagebox.h"
 
 namespace {
@@ -68,6 +69,27 @@ TEST_F(HostBytesTest, AChosenFileCodePage932CannotNameIsRefusedNotItsNeighbour)
                                 WString::FromBytes(TempFolder::DesktopName(Kori("a?.fld"))) +
                                 u8"\r\nこのファイルは使えません。");
     EXPECT_EQ(form->textb_3->GetText(), WString("before.fld")) << "the box keeps what it had";
+}
+
+// On Linux '\\' may stand inside a file name; a path with it would name a/b.fld instead.
+TEST_F(HostBytesTest, AChosenFileWithABackslashInItsNameIsRefused)
+{
+    if (HostFileSystem::backslashSeparates) {
+        GTEST_SKIP() << "no file name holds a backslash here";
+    }
+    folder.MakeFolder("kori/a");
+    folder.Write("kori/a/b.fld", "");
+    folder.Write("kori/a\\b.fld", "");
+    Open();
+    Press(form1::kRows[0].tick);
+    const auto dialog = guitest::ChooseFileInNextDialog(Kori("a\\b.fld"));
+    const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press(form1::kRows[0].browse);
+    EXPECT_TRUE(dialog->shown);
+    formtest::ExpectRefusal(*refusal, form->message_box,
+                            WString(u8"ファイル名に、パスでは区切りになる文字 (U+005C) があります。\r\n") +
+                                WString::FromBytes(Kori("a\\b.fld")) + u8"\r\nこのファイルは使えません。");
+    EXPECT_EQ(form->textb_3->GetText().Bytes(), "") << "nothing was named";
 }
 
 TEST_F(HostBytesTest, DroppedMailsAreReadByTheirOwnNames)

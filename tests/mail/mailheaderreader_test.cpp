@@ -57,6 +57,22 @@ TEST(MailHeaderReaderTest, TheLinesOfTheBlock)
     EXPECT_EQ(headers.size(), 1u);
 }
 
+// A long header line comes back as its first 254 bytes; whatever its length and line end,
+// the headers after it are read too.
+TEST(MailHeaderReaderTest, HeadersAfterALongLine)
+{
+    TempFolder folder;
+    const std::string name = "X-Long: ";
+    for (const int length : {254, 255, 509}) {
+        const std::string value(length - name.size(), 'a');
+        for (const std::string end : {"\r\n", "\n", "\r"}) {
+            const Headers headers = Read(folder, name + value + end + "To: b" + end + "Subject: c" + end + end + "Cc: d" + end);
+            EXPECT_EQ(headers, (Headers{{"X-LONG:", value.substr(0, 254 - name.size())}, {"TO:", "b"}, {"SUBJECT:", "c"}}))
+                << length << " bytes, end " << testing::PrintToString(end);
+        }
+    }
+}
+
 TEST(MailHeaderReaderTest, WhatCannotBeReadGivesNothing)
 {
     TempFolder folder;

@@ -37,8 +37,9 @@ bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const ch
 
 void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused)
 {
-    const WString text = WString(u8"ファイル名に、シフトJISで書けない文字 (") + CharacterCode(refused.bad.codePoint) +
-                         u8") があります。\r\n" + refused.shownName + u8"\r\nこのファイルは使えません。";
+    const WString text = WString(refused.separator ? u8"ファイル名に、パスでは区切りになる文字 (" : u8"ファイル名に、シフトJISで書けない文字 (") +
+                         CharacterCode(refused.bad.codePoint) + u8") があります。\r\n" + refused.shownName +
+                         u8"\r\nこのファイルは使えません。";
     ShowFormMessage(messageBox, Refusal(nullptr), text);
 }
 

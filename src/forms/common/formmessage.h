@@ -43,7 +43,8 @@ WString UnmappableText(const char8_t* field, char32_t codePoint);
 // and returns true.
 bool RefuseUnmappableText(WMessageBox* messageBox, const WTextBox* box, const char8_t* field);
 
-// A file whose name code page 932 cannot hold: says so, naming the character and the file.
+// A file whose name the program cannot take (a character code page 932 cannot hold, or a
+// backslash inside a name): says so, naming the character and the file.
 void ShowRefusedHostName(WMessageBox* messageBox, const RefusedHostName& refused);
 
 // The first control character of text other than TAB (a rule line is one line); -1 when

@@ -44,7 +44,7 @@ struct WStartEventData : WEventData {
 
 // DropFileEvent: where the files were dropped (client coordinates of the control) and
 // their full path names as code page 932 text, in the order the desktop listed them, up to
-// the first name code page 932 cannot hold; that one is in refused. Valid only while the
+// the first name the program cannot take (HostPath::ToWString); that one is in refused. Valid only while the
 // handlers run.
 struct WDropFileEventData : WEventData {
     int x = 0;

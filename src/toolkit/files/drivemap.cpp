@@ -160,8 +160,8 @@ std::string DriveMap::DefaultPrefix()
     if (const char* named = std::getenv("WINEPREFIX"); named && named[0] != '\0') {
         // The user chose this prefix; another one is not taken in its place.
         prefix = named;
-    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        prefix = std::string(home) + "/.wine";
+    } else if (const std::string home = HostFileSystem::HomeFolder(); !home.empty()) {
+        prefix = home + "/.wine";
     }
     return !prefix.empty() && HostFileSystem::IsFolder(prefix + "/dosdevices") ? Normal(prefix) : std::string();
 }

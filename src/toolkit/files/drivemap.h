@@ -27,8 +27,8 @@ public:
     static DriveMap ReadPrefix(const std::string& prefix);
     // The nearest folder above hostPath that holds a folder "dosdevices"; empty when none.
     static std::string FindPrefix(const std::string& hostPath);
-    // When only a Windows path is known: the folder WINEPREFIX names, else ~/.wine, when it
-    // holds "dosdevices"; empty otherwise.
+    // When only a Windows path is known: the folder WINEPREFIX names, else .wine in the
+    // user's home folder, when it holds "dosdevices"; empty otherwise.
     static std::string DefaultPrefix();
 
     // For a Windows path in code page 932 (a drive letter and colon, or one leading backslash,

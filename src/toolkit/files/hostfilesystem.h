@@ -72,6 +72,10 @@ public:
     static std::string ResolvedName(const std::string& name);
     // The file that stands for the system's own settings file.
     static std::string SystemSettingsFile();
+    // The user's home folder: on POSIX HOME when it is absolute, else the folder of the
+    // user's account entry, as desktop libraries take it; on Win32 the user's profile
+    // folder. Empty when there is none.
+    static std::string HomeFolder();
 
     // The steps of a safe replacement, in the order they are taken.
 

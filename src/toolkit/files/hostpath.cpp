@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
-// Host names the program was given whose bytes do not turn back into the same name, by
-// their code page 932 form (separators as slashes); each folder on the way is there too.
+// Host names the program was given last whose bytes do not turn back into the same name,
+// by their code page 932 form (separators as slashes); each folder on the way is there too.
 class RememberedNames {
 public:
     void Remember(const std::string& hostName, std::string_view cp932)
@@ -27,8 +28,12 @@ public:
             const std::size_t bytesEnd = std::min(cp932.find('/', bytes), cp932.size());
             const std::string key(cp932.substr(0, bytesEnd));
             const std::string name = hostName.substr(0, hostEnd);
+            // The name given last wins: one with the usual spelling takes an older unusual
+            // one of the same bytes out.
             if (Cp932::ToUtf8(key) != name) {
                 names_[key] = name;
+            } else {
+                names_.erase(key);
             }
             if (hostEnd == hostName.size() || bytesEnd == cp932.size()) {
                 break;
@@ -181,6 +186,34 @@ std::string ResolveByBytes(std::string_view path)
     return ResolveParts("", path, Matching::SameBytes);
 }
 
+// The rest of a Windows path below its drive (separators as slashes) as the layer reads it:
+// "." parts and empty ones left out, each ".." taking the part before it away but never
+// climbing above the drive's root. A trailing separator stays.
+std::string WithinDrive(std::string_view rest)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= rest.size();) {
+        const std::size_t end = std::min(rest.find('/', start), rest.size());
+        const std::string_view part = rest.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string path;
+    for (const std::string_view part : parts) {
+        path.append(path.empty() ? "" : "/").append(part);
+    }
+    if (!path.empty() && rest.ends_with('/')) {
+        path += '/';
+    }
+    return path;
+}
+
 // A path inside a mapped drive: the drive's host folder, then the rest (separators as
 // slashes) resolved part by part where the usual name is missing.
 std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest, Matching matching)
@@ -191,6 +224,18 @@ std::string ResolveInDrive(const std::string& driveFolder, std::string_view rest
     }
     const std::string usual = folder + Cp932::ToUtf8(rest);
     return HostFileSystem::Exists(usual) ? usual : ResolveParts(folder, rest, matching);
+}
+
+// Where '\' does not separate host folders: the first '\' of a host name, counted in
+// Unicode characters (a '\' byte in UTF-8 is always the character itself); -1 when none.
+int InnerBackslash(const std::string& hostName)
+{
+    const std::size_t at = HostFileSystem::backslashSeparates ? std::string::npos : hostName.find('\\');
+    if (at == std::string::npos) {
+        return -1;
+    }
+    return static_cast<int>(std::count_if(hostName.begin(), hostName.begin() + static_cast<std::ptrdiff_t>(at),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -205,7 +250,7 @@ std::string HostPath::FromBytes(std::string_view cp932)
     std::string driveFolder;
     std::string_view rest;
     if (DriveMap::Current()->Split(cp932, driveFolder, rest)) {
-        return ResolveInDrive(driveFolder, WithSlashes(rest), Matching::SameBytesOrCase);
+        return ResolveInDrive(driveFolder, WithinDrive(WithSlashes(rest)), Matching::SameBytesOrCase);
     }
     const std::string path = WithSlashes(cp932);
     std::string hostName;
@@ -222,7 +267,7 @@ bool HostPath::AsTheLayerOpens(std::string_view cp932, std::string& hostName)
     if (!DriveMap::Current()->Split(cp932, driveFolder, rest)) {
         return false;
     }
-    hostName = ResolveInDrive(driveFolder, WithSlashes(rest), Matching::Case);
+    hostName = ResolveInDrive(driveFolder, WithinDrive(WithSlashes(rest)), Matching::Case);
     return true;
 }
 
@@ -230,7 +275,15 @@ bool HostPath::ToWString(const std::string& hostName, WString& path, RefusedHost
 {
     std::string bytes;
     UnmappableCharacter bad;
-    if (!Cp932::FromUtf8(hostName, bytes, &bad)) {
+    const bool converted = Cp932::FromUtf8(hostName, bytes, &bad);
+    const int backslash = InnerBackslash(hostName);
+    if (backslash >= 0 && (converted || backslash < bad.index)) {
+        if (refused) {
+            *refused = {ShownName(hostName), {U'\\', backslash}, true};
+        }
+        return false;
+    }
+    if (!converted) {
         if (refused) {
             *refused = {ShownName(hostName), bad};
         }
@@ -247,7 +300,15 @@ WString HostPath::ToWStringKeeping(const std::string& hostName)
     if (ToWString(hostName, path)) {
         return path;
     }
-    const std::string bytes = Cp932::FromUtf8Replacing(hostName, "\xFF");
+    std::string bytes;
+    std::size_t start = 0;
+    if (!HostFileSystem::backslashSeparates) {
+        for (std::size_t end; (end = hostName.find('\\', start)) != std::string::npos; start = end + 1) {
+            bytes += Cp932::FromUtf8Replacing(std::string_view(hostName).substr(start, end - start), "\xFF");
+            bytes += '\xFF';
+        }
+    }
+    bytes += Cp932::FromUtf8Replacing(std::string_view(hostName).substr(start), "\xFF");
     Remember(hostName, bytes);
     return WString::FromBytes(bytes);
 }

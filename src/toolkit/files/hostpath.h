@@ -11,6 +11,8 @@
 struct RefusedHostName {
     WString shownName;
     UnmappableCharacter bad;
+    // bad is a backslash inside a name, which a program path would take for a separator.
+    bool separator = false;
 };
 
 class HostPath {
@@ -36,10 +38,12 @@ public:
     // A name from the host (a chosen or dropped file) as a program path, remembered so that
     // it names this host file again. False, with the first character code page 932 cannot
     // hold in bad, when there is such a character: the name is refused, never shortened.
+    // Where '\' does not separate host folders, a '\' inside a name is refused too: the
+    // program path would name another file.
     static bool ToWString(const std::string& hostName, WString& path, RefusedHostName* refused = nullptr);
     // For the program's own folder and command line, which are never refused: a character
-    // code page 932 cannot hold becomes the byte 0xFF, which no code page 932 text holds,
-    // and the name is remembered, so the path still names its host file.
+    // code page 932 cannot hold, or a '\' inside a name, becomes the byte 0xFF, which no code
+    // page 932 text holds, and the name is remembered, so the path still names its host file.
     static WString ToWStringKeeping(const std::string& hostName);
     // A host name as a message can show it: each character code page 932 cannot hold as '?'.
     static WString ShownName(const std::string& hostName);

@@ -1,4 +1,5 @@
-// Texts the running process gives the program: its own folder and its command line.
+// Texts the running process gives the program (its own folder and its command line), and
+// the answer it gives back to a command line.
 #pragma once
 
 #include "toolkit/text/wstring.h"
@@ -17,6 +18,12 @@ public:
 
     // The process command line without the program name (see CommandArgumentsOf).
     static WString GetCommandArguments();
+
+    // Shows the text a command line asked for (UTF-8, lines ended by LF) where its user sees
+    // it: the standard output. A program with windows on Windows has no console of its own,
+    // so there the text goes to a redirected output, else to the console of the command
+    // prompt that started it, else into a message box.
+    static void ShowCommandLineAnswer(const std::string& utf8);
 
     // Skips the program name (a leading quoted part up to its closing quote, then up to the
     // first blank) and that one blank; the rest is kept as it stands, quotes and blanks

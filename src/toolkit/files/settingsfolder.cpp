@@ -2,9 +2,11 @@
 #include "toolkit/files/settingsfolder.h"
 
 #include "toolkit/files/fileroutines.h"
+#include "toolkit/files/hostfilesystem.h"
 #include "toolkit/files/hostpath.h"
 #include "toolkit/files/processservices.h"
 #include "toolkit/text/asciicase.h"
+#include "toolkit/text/cp932.h"
 #include "toolkit/text/cp932walk.h"
 
 namespace {
@@ -24,6 +26,15 @@ bool IsAbsoluteWindowsFolder(const std::string& folder)
     const bool drive = folder.size() >= 3 && AsciiCase::Lower(folder[0]) >= 'a' &&
                        AsciiCase::Lower(folder[0]) <= 'z' && folder[1] == ':' && isSlash(folder[2]);
     return drive || (folder.size() >= 2 && isSlash(folder[0]) && isSlash(folder[1]));
+}
+
+// A Windows folder from the environment as the program's text. Converted as it stands, so
+// that the rule reads a Windows name alike on every host; a name code page 932 cannot hold
+// is kept as the program's own folder is.
+WString WindowsFolderText(const std::string& hostFolder)
+{
+    std::string bytes;
+    return Cp932::FromUtf8(hostFolder, bytes) ? WString::FromBytes(bytes) : HostPath::ToWStringKeeping(hostFolder);
 }
 
 // Joins a Windows host folder and a name with the separator the folder uses.
@@ -47,7 +58,7 @@ bool HoldsProgram(const std::string& hostFolder, const WString& programDirectory
     const auto fold = [](std::uint16_t c) -> std::uint16_t {
         return c == '/' ? '\\' : (c < 0x80 ? AsciiCase::Lower(static_cast<unsigned char>(c)) : c);
     };
-    const WString folderText = HostPath::ToWStringKeeping(hostFolder);
+    const WString folderText = WindowsFolderText(hostFolder);
     const std::string_view folder = folderText.Bytes();
     const std::string_view program = programDirectory.Bytes();
     std::size_t f = 0;
@@ -85,7 +96,7 @@ WString SettingsFolder::For(const WString& programDirectory, const UserFolders& 
 {
     if (IsInstalledForWindows(programDirectory, user)) {
         return IsAbsoluteWindowsFolder(user.appData)
-                   ? HostPath::ToWStringKeeping(WindowsSubfolder(user.appData, "mok"))
+                   ? WindowsFolderText(WindowsSubfolder(user.appData, "mok"))
                    : programDirectory;
     }
     // Plain ASCII, so the code page 932 bytes compare as they stand.
@@ -102,7 +113,7 @@ UserFolders SettingsFolder::CurrentUser()
 {
     UserFolders user;
     user.configHome = ProcessServices::EnvironmentText("XDG_CONFIG_HOME");
-    user.home = ProcessServices::EnvironmentText("HOME");
+    user.home = HostFileSystem::HomeFolder();
     user.appData = ProcessServices::EnvironmentText("APPDATA");
     user.localAppData = ProcessServices::EnvironmentText("LOCALAPPDATA");
     for (const char* name : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"}) {
@@ -139,20 +150,23 @@ bool SettingsFolder::TakeOver(const WString& folder, const WString& previous)
     return true;
 }
 
-WString SettingsFolder::Prepare()
+WString SettingsFolder::Prepare(const WString& programDirectory, const UserFolders& user)
 {
-    const WString program = ProcessServices::ProgramDirectory();
-    const UserFolders user = CurrentUser();
-    const WString folder = For(program, user);
-    if (folder == program) {
+    const WString folder = For(programDirectory, user);
+    if (folder == programDirectory) {
         return folder;
     }
     // The earlier package was for Linux only: an installed Windows program starts with
     // fresh settings, as any new install does.
-    if (IsInstalledForWindows(program, user)) {
+    if (IsInstalledForWindows(programDirectory, user)) {
         FileRoutines::CreateFolders(folder);
     } else {
         TakeOver(folder, PreviousPackageFolder(user));
     }
     return folder;
+}
+
+WString SettingsFolder::Prepare()
+{
+    return Prepare(ProcessServices::ProgramDirectory(), CurrentUser());
 }

@@ -13,7 +13,7 @@
 // empty when unset.
 struct UserFolders {
     std::string configHome;  // XDG_CONFIG_HOME
-    std::string home;        // HOME
+    std::string home;        // the user's home folder (HostFileSystem::HomeFolder)
     // Windows: the roaming application data, where the settings of an installed program go;
     // the local one, under which the installer puts the program (Programs\mok); and the
     // Program Files folders (ProgramFiles, ProgramW6432, ProgramFiles(x86)).
@@ -51,7 +51,9 @@ public:
     // False when the folder could not be created.
     static bool TakeOver(const WString& folder, const WString& previous);
 
-    // The running program's settings folder, made ready: an installed program's first start
-    // takes over the settings the earlier package kept.
+    // The settings folder of the program in programDirectory started by user, made ready: an
+    // installed program's first start takes over the settings the earlier package kept.
+    static WString Prepare(const WString& programDirectory, const UserFolders& user);
+    // The same for the running program.
     static WString Prepare();
 };

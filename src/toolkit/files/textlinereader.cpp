@@ -43,6 +43,15 @@ bool TextLineReader::Skip(char c)
     return false;
 }
 
+bool TextLineReader::SkipLineEnd()
+{
+    if (Skip('\r')) {
+        Skip('\n');
+        return true;
+    }
+    return Skip('\n');
+}
+
 bool TextLineReader::Next(WString& line)
 {
     if (!Fill()) {
@@ -53,10 +62,8 @@ bool TextLineReader::Next(WString& line)
     for (std::size_t end = position_; end < blockLimit; ++end) {
         if (buffer_[end] == '\r' || buffer_[end] == '\n') {
             line = WString::FromBytes(std::string_view(buffer_).substr(position_, end - position_));
-            position_ = end + 1;
-            if (buffer_[end] == '\r') {
-                Skip('\n');
-            }
+            position_ = end;
+            SkipLineEnd();
             return true;
         }
     }
@@ -72,17 +79,16 @@ bool TextLineReader::Next(WString& line)
         bytes.append(buffer_, position_, take);
         position_ += take;
         if (position_ < buffer_.size() && take < room) {
-            // At a line end: CR LF, CR or LF.
-            if (buffer_[position_++] == '\r') {
-                Skip('\n');
-            }
+            SkipLineEnd();
             line = WString::FromBytes(bytes);
             return true;
         }
     }
-    // A full part (or the end of the file): one byte stepped over, whatever it is.
-    if (bytes.size() == static_cast<std::size_t>(kMaxLineBytes) && Fill()) {
+    // A full part: the byte after it is stepped over. When that byte or the one after it
+    // is a line end, the line ends there, else a CR LF would come back as an empty line.
+    if (bytes.size() == static_cast<std::size_t>(kMaxLineBytes) && !SkipLineEnd() && Fill()) {
         ++position_;
+        SkipLineEnd();
     }
     line = WString::FromBytes(bytes);
     return true;

@@ -10,7 +10,8 @@
 class TextLineReader {
 public:
     // Bytes one read stores at the most; a longer line comes back in parts, and the byte
-    // after each full part is stepped over, as the stored files have always been read.
+    // after each full part is stepped over, as the stored files have always been read. A
+    // line end right after a full part, or right after that byte, ends the line.
     static constexpr int kMaxLineBytes = 254;
 
     // Opens path for binary reading; false when it cannot be opened (missing, a folder …).
@@ -25,6 +26,8 @@ private:
     bool Fill();
     // Takes the next byte when it is c.
     bool Skip(char c);
+    // Takes a line end (CR LF, CR or LF) when one comes next.
+    bool SkipLineEnd();
 
     fstream stream_;
     std::string buffer_;

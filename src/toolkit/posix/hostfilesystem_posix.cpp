@@ -251,14 +251,25 @@ std::string HostFileSystem::SystemSettingsFile()
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
         config = xdg;
     } else {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/') {
-            const passwd* user = ::getpwuid(::getuid());
-            home = user ? user->pw_dir : "/";
-        }
-        config = std::string(home) + "/.config";
+        config = HomeFolder() + "/.config";
     }
     return config + "/mok/WIN.INI";
+}
+
+std::string HostFileSystem::HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return home;
+    }
+    // A service or a cleaned environment may start the program without HOME.
+    passwd entry {};
+    passwd* found = nullptr;
+    std::string buffer(16384, '\0');
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/') {
+        return found->pw_dir;
+    }
+    return {};
 }
 
 bool HostFileSystem::ResolveLinks(const std::string& path, std::string& target, std::string& file,

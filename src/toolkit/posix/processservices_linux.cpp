@@ -3,6 +3,7 @@
 
 #include "toolkit/files/hostpath.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -45,4 +46,10 @@ WString ProcessServices::GetCommandArguments()
         start = (end == std::string::npos) ? raw.size() : end + 1;
     }
     return CommandArgumentsOf(ComposeCommandLine(argv));
+}
+
+void ProcessServices::ShowCommandLineAnswer(const std::string& utf8)
+{
+    std::fputs(utf8.c_str(), stdout);
+    std::fflush(stdout);
 }

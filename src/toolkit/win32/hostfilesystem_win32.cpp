@@ -377,6 +377,15 @@ std::string HostFileSystem::SystemSettingsFile()
     return name + "/win.ini";
 }
 
+std::string HostFileSystem::HomeFolder()
+{
+    wchar_t folder[MAX_PATH + 1] = {};
+    const DWORD n = ::GetEnvironmentVariableW(L"USERPROFILE", folder, MAX_PATH + 1);
+    std::string name = WideText::ToUtf8(std::wstring_view(folder, n <= MAX_PATH ? n : 0));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
 // Links are not followed: the name itself is replaced.
 bool HostFileSystem::ResolveLinks(const std::string& path, std::string& target, std::string& file,
                                   const char*& action)

@@ -1,6 +1,7 @@
 // Drive letters of the Windows layer: found in a prefix, and Windows paths read and written
 // through them.
 #include "toolkit/files/drivemap.h"
+#include "toolkit/files/fstream.h"
 #include "toolkit/files/hostpath.h"
 
 #include "support/fakeprefix.h"
@@ -127,12 +128,25 @@ TEST(DriveMapTest, WindowsPathsNameTheirHostFilesAsTheLayerFindsThem)
         {"Z:" + Backslashed(kori) + "\\folders.def", kori + "/folders.def"},
         // Case is not folded outside a drive's path: host names are exact.
         {folder.Path() + "/prefix/drive_c/KORI/folders.def", folder.Path() + "/prefix/drive_c/KORI/folders.def"},
+        // ".." stops at the drive's root, as the layer's does; "." is no folder.
+        {"C:\\..\\x.fld", prefix.DriveC("x.fld")},
+        {"\\..\\..\\kori\\.\\folders.def", kori + "/folders.def"},
+        {"C:\\kori\\..\\..\\KORI\\folders.def", kori + "/folders.def"},
+        {"C:\\kori\\..", prefix.DriveC()},
+        {"Z:\\..\\" + Backslashed(kori).substr(1) + "\\folders.def", kori + "/folders.def"},
         {"D:\\x", "D:/x"},  // not mapped
         {"\\\\server\\share\\x", "//server/share/x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HostPath::FromWString(WString::FromBytes(c.cp932)), c.host) << c.cp932;
     }
+
+    // Writing stops at the root too.
+    fstream stream;
+    ASSERT_TRUE(stream.open(WString("C:\\..\\..\\new.fld"), fstream::out | fstream::binary));
+    stream.close();
+    EXPECT_TRUE(folder.Exists("prefix/drive_c/new.fld"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"prefix"});
 }
 
 // Writing: a host name as the Windows path the client opens.

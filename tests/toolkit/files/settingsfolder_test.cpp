@@ -2,12 +2,18 @@
 // settings the earlier package kept.
 #include "toolkit/files/settingsfolder.h"
 
+#include "support/fakeprefix.h"
 #include "support/tempfolder.h"
-#include "toolkit/files/hostpath.h"
+#include "toolkit/text/cp932.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,6 +61,14 @@ std::string Utf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
+// A Windows name as the program holds it, the same on every host.
+WString Cp932Text(const std::string& utf8)
+{
+    std::string bytes;
+    EXPECT_TRUE(Cp932::FromUtf8(utf8, bytes)) << utf8;
+    return WString::FromBytes(bytes);
+}
+
 TEST(SettingsFolderTest, OnWindowsTheInstalledProgramKeepsItsSettingsInTheApplicationData)
 {
     const std::string roaming = "C:\\Users\\aki\\AppData\\Roaming\\mok\\";
@@ -95,11 +109,32 @@ TEST(SettingsFolderTest, OnWindowsTheInstalledProgramKeepsItsSettingsInTheApplic
         {"C:\\Program Files\\mok\\", relativeAppData, ""},
     };
     for (const auto& c : cases) {
-        const WString program = HostPath::ToWStringKeeping(c.program);
-        const WString expected = c.settings.empty() ? program : HostPath::ToWStringKeeping(c.settings);
+        const WString program = Cp932Text(c.program);
+        const WString expected = c.settings.empty() ? program : Cp932Text(c.settings);
         EXPECT_EQ(SettingsFolder::For(program, c.user), expected) << c.program << " APPDATA=" << c.user.appData;
     }
 }
+
+#ifndef _WIN32
+// A service or a cleaned environment may start the program with HOME empty, unset or
+// relative: the home folder is then the one of the user's account entry, never the root.
+TEST(SettingsFolderTest, WithoutHomeTheHomeFolderOfTheUsersAccountIsTaken)
+{
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_TRUE(account != nullptr && account->pw_dir[0] == '/');
+    const std::string accountHome = account->pw_dir;
+    const std::string settings = accountHome + (accountHome.ends_with('/') ? "" : "/") + ".config/mok/";
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
+    for (const auto& home : {std::optional<std::string>(""), std::optional<std::string>(), std::optional<std::string>("aki")}) {
+        const ScopedEnvironment homeVariable("HOME", home);
+        const UserFolders user = SettingsFolder::CurrentUser();
+        EXPECT_EQ(user.home, accountHome) << "HOME=" << home.value_or("(unset)");
+        EXPECT_EQ(SettingsFolder::For(WString("/usr/lib/mok/"), user).Bytes(), settings);
+    }
+    const ScopedEnvironment homeVariable("HOME", "/home/aki");
+    EXPECT_EQ(SettingsFolder::CurrentUser().home, "/home/aki");
+}
+#endif
 
 class TakeOverTest : public ::testing::Test {
 protected:

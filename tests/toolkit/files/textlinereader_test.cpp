@@ -53,6 +53,69 @@ TEST(TextLineReaderTest, Lines)
     }
 }
 
+// A line end met right after a full part, or right after the byte stepped over after it,
+// ends that line: it never makes an empty line of its own, whatever the line ends are.
+TEST(TextLineReaderTest, LongLinesEndWhereTheirLineEndIs)
+{
+    const struct {
+        int length;
+        std::vector<int> parts;
+    } lengths[] = {
+        {253, {253}}, {254, {254}}, {255, {254}}, {508, {254, 253}}, {509, {254, 254}},
+    };
+    // Each line of the file gets the next end of its row: the long line twice, an empty
+    // line, then a short one.
+    const std::vector<std::string> endRows[] = {
+        {"\r\n", "\r\n", "\r\n"},
+        {"\n", "\n", "\n"},
+        {"\r", "\r", "\r"},
+        {"\r\n", "\n", "\r"},
+        {"\n", "\r", "\r\n"},
+        {"\r", "\r\n", "\n"},
+    };
+    TempFolder folder;
+    for (const auto& l : lengths) {
+        // Bytes that show which part, and which byte of it, came back.
+        std::string line;
+        for (int i = 0; i < l.length; ++i) {
+            line += static_cast<char>('A' + i % 26);
+        }
+        std::vector<std::string> expected;
+        for (int copy = 0; copy < 2; ++copy) {
+            for (std::size_t part = 0, at = 0; part < l.parts.size(); ++part) {
+                expected.push_back(line.substr(at, l.parts[part]));
+                at += l.parts[part] + 1;
+            }
+        }
+        expected.insert(expected.end(), {"", "next"});
+        for (const auto& ends : endRows) {
+            folder.Write("list.rdf", line + ends[0] + line + ends[1] + ends[2] + "next" + ends[0]);
+            EXPECT_EQ(ReadLines(folder.Program("list.rdf")), expected)
+                << l.length << " bytes, ends " << testing::PrintToString(ends);
+        }
+    }
+}
+
+// The reader takes the file in blocks: a line end split from its line, or CR from LF, by
+// the end of a block is still one line end.
+TEST(TextLineReaderTest, LineEndsAcrossTheFirstBlock)
+{
+    constexpr int kBlock = 16 * 1024;
+    TempFolder folder;
+    for (const int length : {253, 254, 255, 509}) {
+        const std::string line(length, 'x');
+        for (int shift = -3; shift <= 1; ++shift) {
+            // Empty lines of one byte each place the long line's end around the block's end.
+            const int padding = kBlock - length + shift;
+            folder.Write("list.rdf", std::string(padding, '\n') + line + "\r\nnext\r\n");
+            const std::vector<std::string> lines = ReadLines(folder.Program("list.rdf"));
+            ASSERT_EQ(lines.size(), padding + (length > 508 ? 2u : 1u) + 1) << length << " " << shift;
+            EXPECT_EQ(lines.back(), "next") << length << " " << shift;
+            EXPECT_EQ(lines[padding], line.substr(0, 254)) << length << " " << shift;
+        }
+    }
+}
+
 TEST(TextLineReaderTest, WhatCannotBeOpenedReadsNothing)
 {
     TempFolder folder;
