@@ -93,9 +93,10 @@ windows-configure: windows-deps
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 # The program for Windows: $(WINDOWS_BUILD_DIR)/mok.exe, needing only the system's DLLs, and
-# $(WINDOWS_BUILD_DIR)/mok-<version>-windows.zip with a short read-me.
+# $(WINDOWS_BUILD_DIR)/mok-<version>-windows.zip with a short read-me, and the per-user
+# installer $(WINDOWS_BUILD_DIR)/mok-<version>-setup.exe.
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok_zip
+	@cmake --build $(WINDOWS_BUILD_DIR) -j$(JOBS) --target mok_zip mok_setup
 
 # The Wine prefix of the Windows build, made once. The forms' font "ＭＳ Ｐゴシック" is not in
 # it: a font substitute shows it in an installed Japanese face, else Japanese shows as boxes.

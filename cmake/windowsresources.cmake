@@ -1,9 +1,13 @@
 # Resources of the Windows programs, compiled in with the resource compiler.
 
-# mok_add_windows_icon(target svg): data/mok.svg drawn at the sizes Windows asks for, packed
-# into one .ico at build time, as the icon resource named after the target, which the forms
-# load by that name and Explorer shows for the file.
+# mok_add_windows_icon(target svg [name]): data/mok.svg drawn at the sizes Windows asks for,
+# packed into one .ico at build time, as the icon resource named after the target (or name),
+# which the forms load by that name and Explorer shows for the file.
 function(mok_add_windows_icon target svg)
+  set(resource ${target})
+  if(ARGC GREATER 2)
+    set(resource ${ARGV2})
+  endif()
   find_program(MOK_RSVG_CONVERT rsvg-convert REQUIRED)
   find_program(MOK_ICOTOOL icotool REQUIRED)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}-icon)
@@ -24,7 +28,7 @@ function(mok_add_windows_icon target svg)
       ${folder}/48.png ${folder}/64.png
     DEPENDS ${pngs} VERBATIM)
   set(rc ${folder}/${target}.rc)
-  file(WRITE ${rc} "${target} ICON \"${target}.ico\"\n")
+  file(WRITE ${rc} "${resource} ICON \"${target}.ico\"\n")
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
   target_sources(${target} PRIVATE ${rc})
 endfunction()

@@ -56,6 +56,7 @@ TEST_F(TargetFilesTest, BrowseOffersTheTargetsPatternAndFillsThePathBox)
         EXPECT_EQ(seen->filters, std::vector<std::string>{Utf8(c.filter)}) << c.browse;
         EXPECT_EQ(seen->title, Utf8(u8"ファイル選択"));
         EXPECT_EQ(seen->acceptButton, Utf8(u8"選択"));
+        EXPECT_TRUE(seen->resizable);
         EXPECT_EQ(seen->directory, folder.Host("kori")) << "the INI file's folder";
         EXPECT_EQ(guitest::ShownText(Control(c.box)), TempFolder::DesktopName(c.chosen)) << c.browse;
     }

@@ -41,6 +41,7 @@ struct FileDialogSeen {
     std::vector<std::string> filters;  // as offered in the dialog
     std::string cancelButton;
     std::string directory;  // host path of the folder shown first
+    bool resizable = false;  // the user can drag its border to a new size
 };
 
 struct DialogSeen {

@@ -13,6 +13,9 @@ public:
     // directory is. Computed afresh at each call.
     static WString ProgramDirectory();
 
+    // The value of an environment variable as a host text (UTF-8); empty when unset.
+    static std::string EnvironmentText(const char* name);
+
     // The process command line without the program name (see CommandArgumentsOf).
     static WString GetCommandArguments();
 

@@ -4,6 +4,7 @@
 #include "toolkit/files/hostpath.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -26,6 +27,12 @@ WString ProcessServices::ProgramDirectory()
     path.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     path.erase(path.rfind('/') + 1);  // npos + 1 == 0 leaves nothing
     return FromHost(path.empty() ? "./" : path);
+}
+
+std::string ProcessServices::EnvironmentText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 WString ProcessServices::GetCommandArguments()

@@ -20,8 +20,9 @@ public:
     // The window's own state: a control of a disabled form still reports its own.
     virtual bool IsEnabled() const;
     virtual bool SetFont(const WFont& font);
-    // Changes the height in pixels, keeping position and width. A combo box counts its
-    // drop-down list in: the list gets what the field itself does not need.
+    // Changes the height in pixels of a screen at 100 %, scaled to the window's screen,
+    // keeping position and width. A combo box counts its drop-down list in: the list gets
+    // what the field itself does not need.
     virtual bool SetHeight(int height, bool repaint = true);
     // Stores the name; tests find the window by it. What assistive technology says is what
     // the eye sees: the caption, or the name given below.

@@ -1,9 +1,25 @@
 // Sizes of controls made from templates.
 #include "toolkit/win32/controlsizing.h"
 
+#include "toolkit/win32/systemfunction.h"
 #include "toolkit/win32/widgettext.h"
 
 #include <string>
+
+int ScaledToWindow(HWND window, int pixels)
+{
+    // Windows 10 and later know the DPI of each window; user32 is loaded anyway. Before that
+    // the program's windows all have the system's DPI, the DC's.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = SystemFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
+    int dpi = dpiForWindow && window ? static_cast<int>(dpiForWindow(window)) : 0;
+    if (dpi == 0) {
+        HDC dc = ::GetDC(window);
+        dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+        ::ReleaseDC(window, dc);
+    }
+    return ::MulDiv(pixels, dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI, USER_DEFAULT_SCREEN_DPI);
+}
 
 void FitToCaption(HWND control)
 {
@@ -35,8 +51,8 @@ void FitToCaption(HWND control)
         const LONG type = ::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
         if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             // Room for the frame and the focus rectangle.
-            width += 2 * metrics.tmAveCharWidth + 8;
-            height += 8;
+            width += 2 * metrics.tmAveCharWidth + ScaledToWindow(control, 8);
+            height += ScaledToWindow(control, 8);
         } else {
             // The box and the gap before the caption.
             width += ::GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth;

@@ -80,6 +80,21 @@ WString ProcessServices::ProgramDirectory()
     return HostPath::ToWStringKeeping(WideText::ToUtf8(path.empty() ? L".\\" : path));
 }
 
+// Read wide: the C runtime's copy is in the ANSI code page, which may not hold the text.
+std::string ProcessServices::EnvironmentText(const char* name)
+{
+    const std::wstring wideName = WideText::FromUtf8(name);
+    std::wstring value(MAX_PATH + 1, L'\0');
+    for (;;) {
+        const DWORD n = ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        if (n < value.size()) {
+            value.resize(n);  // 0 when unset
+            return WideText::ToUtf8(value);
+        }
+        value.resize(n);  // the size it needs, its NUL included
+    }
+}
+
 WString ProcessServices::GetCommandArguments()
 {
     const std::string line = WideText::ToUtf8(::GetCommandLineW());

@@ -105,8 +105,8 @@ bool WFileDialog::Show(std::vector<std::string>& hostNames)
     dialog.nMaxFile = static_cast<DWORD>(buffer.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
-    // The hook needs the dialog of this look.
-    dialog.Flags = settings_->flags | OFN_EXPLORER | OFN_ENABLEHOOK;
+    // The hook needs the dialog of this look, which a hook alone would make of fixed size.
+    dialog.Flags = settings_->flags | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     dialog.lpfnHook = DialogHook;
     dialog.lCustData = reinterpret_cast<LPARAM>(&okText);
 

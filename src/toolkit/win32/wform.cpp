@@ -102,11 +102,14 @@ bool WForm::SetIcon(const WString& name)
     }
     const std::wstring resource = WidgetText::ToWide(name);
     HINSTANCE module = ::GetModuleHandleW(nullptr);
-    auto* bigIcon = static_cast<HICON>(::LoadImageW(module, resource.c_str(), IMAGE_ICON, ::GetSystemMetrics(SM_CXICON),
-                                                ::GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    auto* smallIcon = static_cast<HICON>(::LoadImageW(module, resource.c_str(), IMAGE_ICON,
-                                                  ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
-                                                  LR_DEFAULTCOLOR));
+    // Shared icons of the system's sizes: the system keeps one of each for the program, and
+    // neither these nor the icons they replace are for a form to destroy.
+    const auto load = [&](int width, int height) {
+        return static_cast<HICON>(
+            ::LoadImageW(module, resource.c_str(), IMAGE_ICON, width, height, LR_DEFAULTCOLOR | LR_SHARED));
+    };
+    HICON bigIcon = load(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    HICON smallIcon = load(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
     if (!bigIcon && !smallIcon) {
         return false;
     }

@@ -101,7 +101,7 @@ bool WWindow::SetHeight(int height, bool repaint)
     if (!repaint) {
         flags |= SWP_NOREDRAW;
     }
-    ::SetWindowPos(handle, nullptr, 0, 0, r.right - r.left, height, flags);
+    ::SetWindowPos(handle, nullptr, 0, 0, r.right - r.left, ScaledToWindow(handle, height), flags);
     return true;
 }
 

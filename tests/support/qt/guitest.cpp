@@ -154,6 +154,7 @@ void AnswerFileDialog(const Expectation& e, QFileDialog* dialog)
     seen.title = U8(dialog->windowTitle());
     seen.acceptButton = U8(dialog->labelText(QFileDialog::Accept));
     seen.cancelButton = U8(dialog->labelText(QFileDialog::Reject));
+    seen.resizable = dialog->minimumSize() != dialog->maximumSize();
     seen.directory = U8(dialog->directory().absolutePath());
     if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < types->count(); ++i) {

@@ -263,6 +263,7 @@ void AnswerFileDialog(const Expectation& e, HWND dialog)
     seen.title = U8(TextOf(dialog));
     seen.acceptButton = DialogText(dialog, IDOK);
     seen.cancelButton = DialogText(dialog, IDCANCEL);
+    seen.resizable = (::GetWindowLongW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
     std::wstring folder(32768, L'\0');
     const LRESULT length =
         ::SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));

@@ -4,6 +4,7 @@
 
 #include "support/fakeprefix.h"
 #include "support/tempfolder.h"
+#include "toolkit/text/cp932.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,6 +42,76 @@ TEST(SettingsFolderTest, OnlyAProgramUnderUsrKeepsItsSettingsInTheConfigurationF
     for (const auto& c : cases) {
         EXPECT_EQ(SettingsFolder::For(WString(c.program), c.user), WString(c.settings))
             << c.program << " with XDG_CONFIG_HOME=" << c.user.configHome << " HOME=" << c.user.home;
+    }
+}
+
+// The user's folders as Windows gives them to a 64-bit program; aki's user name is 表示 in
+// the case that names a Japanese user (表 ends in the byte 0x5C).
+UserFolders WindowsUser(const std::string& name = "aki")
+{
+    UserFolders user;
+    user.appData = "C:\\Users\\" + name + "\\AppData\\Roaming";
+    user.localAppData = "C:\\Users\\" + name + "\\AppData\\Local";
+    user.programFiles = {"C:\\Program Files", "C:\\Program Files", "C:\\Program Files (x86)"};
+    return user;
+}
+
+std::string Utf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// A Windows name as the program holds it, the same on every host.
+WString Cp932Text(const std::string& utf8)
+{
+    std::string bytes;
+    EXPECT_TRUE(Cp932::FromUtf8(utf8, bytes)) << utf8;
+    return WString::FromBytes(bytes);
+}
+
+TEST(SettingsFolderTest, OnWindowsTheInstalledProgramKeepsItsSettingsInTheApplicationData)
+{
+    const std::string roaming = "C:\\Users\\aki\\AppData\\Roaming\\mok\\";
+    UserFolders noAppData = WindowsUser();
+    noAppData.appData.clear();
+    UserFolders relativeAppData = WindowsUser();
+    relativeAppData.appData = "Roaming";
+    UserFolders slashes = WindowsUser();
+    slashes.appData = "C:/Users/aki/AppData/Roaming/";
+    slashes.localAppData = "C:/Users/aki/AppData/Local/";
+    UserFolders otherDrive = WindowsUser();
+    otherDrive.programFiles = {Utf8(u8"D:\\表")};
+    const struct {
+        std::string program;
+        UserFolders user;
+        std::string settings;  // empty: beside the program
+    } cases[] = {
+        // The installer's folder and Program Files, in any case of letters.
+        {"C:\\Users\\aki\\AppData\\Local\\Programs\\mok\\", WindowsUser(), roaming},
+        {"c:\\users\\AKI\\appdata\\local\\programs\\Mok\\", WindowsUser(), roaming},
+        {"C:\\Program Files\\mok\\", WindowsUser(), roaming},
+        {"C:\\PROGRAM FILES\\Tools\\mok\\", WindowsUser(), roaming},
+        {"C:\\Program Files (x86)\\mok\\", WindowsUser(), roaming},
+        {"C:/Users/aki/AppData/Local/Programs/mok/", slashes, "C:/Users/aki/AppData/Roaming/mok/"},
+        {Utf8(u8"D:\\表\\mok\\"), otherDrive, roaming},
+        {Utf8(u8"C:\\Users\\表示\\AppData\\Local\\Programs\\mok\\"), WindowsUser(Utf8(u8"表示")),
+         Utf8(u8"C:\\Users\\表示\\AppData\\Roaming\\mok\\")},
+        // The zip's copy anywhere else keeps its settings beside it, as before.
+        {"C:\\Users\\aki\\Documents\\mok\\", WindowsUser(), ""},
+        {"E:\\mok\\", WindowsUser(), ""},
+        {"C:\\Users\\aki\\AppData\\Local\\Programs\\other\\", WindowsUser(), ""},
+        {"C:\\Users\\aki\\AppData\\Local\\Programs\\mok2\\", WindowsUser(), ""},
+        {"C:\\Program Files Extra\\mok\\", WindowsUser(), ""},
+        {Utf8(u8"D:\\表示\\mok\\"), otherDrive, ""},
+        {"C:\\Users\\aki\\AppData\\Local\\Programs\\mok\\", UserFolders{}, ""},
+        // Without an absolute APPDATA there is no better place than beside the program.
+        {"C:\\Program Files\\mok\\", noAppData, ""},
+        {"C:\\Program Files\\mok\\", relativeAppData, ""},
+    };
+    for (const auto& c : cases) {
+        const WString program = Cp932Text(c.program);
+        const WString expected = c.settings.empty() ? program : Cp932Text(c.settings);
+        EXPECT_EQ(SettingsFolder::For(program, c.user), expected) << c.program << " APPDATA=" << c.user.appData;
     }
 }
 
