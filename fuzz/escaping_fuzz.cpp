@@ -22,8 +22,7 @@ bool IsPatternChar(std::uint16_t ch)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest = fuzzcheck::Bytes(data, size);
-    // What a user types into the contained-text box; escaping walks it by index, which
-    // costs the square of its length, so a long text makes slow runs and finds no more.
+    // What a user types into the contained-text box; a long text finds no more.
     const WString text = WString::FromBytes(fuzzcheck::TakeField(rest).substr(0, 100));
     const WString header = WString::FromBytes(fuzzcheck::TakeField(rest));
     const WString path = WString::FromBytes(fuzzcheck::TakeField(rest));
