@@ -2,6 +2,7 @@
 #include "toolkit/widgets/wform.h"
 
 #include "toolkit/core/toolkitwarning.h"
+#include "toolkit/core/weventgenerator_p.h"
 #include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
@@ -81,7 +82,7 @@ void FormWidget::changeEvent(QEvent* event)
 {
     if (form && event->type() == QEvent::ActivationChange && isActiveWindow()) {
         WEventData data;
-        ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+        EventDispatch::Run(form, ActivateEvent, form, &data);
     }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 // The dialog procedure of every form: control notifications become the controls' events,
 // Enter and Escape from the dialog manager are routed, the close box asks the form.
 #include "toolkit/win32/formwindow.h"
+#include "toolkit/core/weventgenerator_p.h"
 
 #include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/witemcontrol_p.h"
@@ -85,7 +86,7 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             WEventData data;
-            ToolkitAccess::Dispatch(form, ActivateEvent, form, &data);
+            EventDispatch::Run(form, ActivateEvent, form, &data);
         }
         // The dialog manager still puts the focus back where it was.
         return FALSE;
