@@ -111,14 +111,14 @@ void RuleListFilter(benchmark::State& state)
             texts.append(field).push_back('\0');
         }
     }
-    const char* typed = state.range(0) == 0 ? "report6999" : "REPORT1";
+    const char* typed = state.range(0) == 0 ? "report6998" : "REPORT1";
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         const std::vector<int> rows = list.Filter(typed);
         const double filter = SecondsSince(start);
         start = std::chrono::steady_clock::now();
         std::size_t found = 0;
-        const std::string_view needle = state.range(0) == 0 ? "report6999" : "report1";
+        const std::string_view needle = state.range(0) == 0 ? "report6998" : "report1";
         for (std::size_t at = texts.find(needle); at != std::string::npos; at = texts.find(needle, at + 1)) {
             ++found;
         }
@@ -170,6 +170,10 @@ void RuleListRemove(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         const RuleList::EditResult removed = list.Remove({1000});
         const double remove = SecondsSince(start);
+        // The list reads every file again after an edit; how much of the removal that is.
+        start = std::chrono::steady_clock::now();
+        list.Reload();
+        const double relist = SecondsSince(start);
         const RuleList::EditResult undone = list.Undo();
         bench::FlushFileSystem(folder.File("folders.def"));
         start = std::chrono::steady_clock::now();
@@ -182,6 +186,7 @@ void RuleListRemove(benchmark::State& state)
         }
         state.SetIterationTime(remove);
         state.counters["remove_ms"] = remove * 1e3;
+        state.counters["relist_ms"] = relist * 1e3;
         state.counters["floor_ms"] = floor * 1e3;
     }
 }
