@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,26 +132,6 @@ void RuleListFilter(benchmark::State& state)
     }
 }
 
-bool ReadOnceWriteOnce(const std::string& path)
-{
-    FileSnapshot snapshot;
-    if (!snapshot.Read(path) || !snapshot.Exists()) {
-        return false;
-    }
-    const std::string temporary = path + ".floor";
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const std::string& bytes = snapshot.Bytes();
-    bool written = out >= 0;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t put = ::write(out, bytes.data() + done, bytes.size() - done);
-        written = put > 0;
-        done += written ? static_cast<std::size_t>(put) : 0;
-    }
-    written = written && ::fsync(out) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
-    ::close(out);
-    return written;
-}
-
 // Removing one row of a 64 MiB file, and putting it back, against reading and writing it.
 void RuleListRemove(benchmark::State& state)
 {
@@ -177,7 +155,7 @@ void RuleListRemove(benchmark::State& state)
         const RuleList::EditResult undone = list.Undo();
         bench::FlushFileSystem(folder.File("folders.def"));
         start = std::chrono::steady_clock::now();
-        const bool floorDone = ReadOnceWriteOnce(folder.File("folders.def"));
+        const bool floorDone = bench::ReadOnceWriteOnce(folder.File("folders.def"), folder.Path());
         const double floor = SecondsSince(start);
         list.Reload();
         if (removed != RuleList::EditResult::done || undone != RuleList::EditResult::done || !floorDone) {

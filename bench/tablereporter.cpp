@@ -171,8 +171,8 @@ void TableReporter::PrintTable(std::ostream& out) const
     if (remove && relist && removeFloor) {
         rows.push_back({"list of rules, removing one row of 64 MiB, list read again included (vs read once, write once)",
                         Number(*remove, "ms"), Number(*removeFloor, "ms"), *remove / *removeFloor});
-        rows.push_back({"list of rules, removing one row of 64 MiB, the rewrite alone (vs read once, write once)",
-                        Number(*remove - *relist, "ms"), Number(*removeFloor, "ms"), (*remove - *relist) / *removeFloor});
+        rows.push_back({"list of rules, reading a 64 MiB file again into rows with every note (vs read once, write once)",
+                        Number(*relist, "ms"), Number(*removeFloor, "ms"), *relist / *removeFloor});
     }
 
     out << "| figure | value | floor | ratio |\n";
