@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <spawn.h>
 #include <stdexcept>
@@ -32,6 +33,32 @@ namespace {
 std::string Cp932(const char8_t* utf8)
 {
     return std::string(WString(utf8).Bytes());
+}
+
+bool ReadFully(int fd, char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes + done, size - done);
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool WriteFully(int fd, const char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, bytes + done, size - done);
+        if (put <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,5 +269,31 @@ ProcessRun RunProcess(const std::vector<std::string>& argv, const std::vector<st
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+bool ReadOnceWriteOnce(const std::string& path, const std::string& folder)
+{
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0) {
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    const bool read = ReadFully(in, bytes.get(), size);
+    ::close(in);
+    const std::string temporary = path + ".floor";
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (!read || out < 0) {
+        return false;
+    }
+    const bool written = WriteFully(out, bytes.get(), size) && ::fchmod(out, st.st_mode & 07777) == 0 &&
+                         ::fsync(out) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
+    ::close(out);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+    return written;
+}
+
 
 }  // namespace bench

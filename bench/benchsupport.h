@@ -41,6 +41,11 @@ void PrepareProgramFolder(const BenchFolder& folder, bool windowsPaths = false);
 // The path a program under Wine sees for a host path: Z: and backslashes.
 std::string WineZPath(const std::string& hostPath);
 
+// The floor of every rewrite: read the file once, write it once to a new file in the same
+// folder, flush that, rename it over the old one and flush the folder. Nothing that survives
+// a crash does less.
+bool ReadOnceWriteOnce(const std::string& path, const std::string& folder);
+
 // A definition file of exactly size bytes: rule lines of about 60 bytes in CR LF, with
 // double-byte text in headers' patterns and folder names.
 std::string DefinitionFileContent(std::size_t size);

@@ -17,59 +17,6 @@ namespace {
 
 using bench::SecondsSince;
 
-bool ReadFully(int fd, char* bytes, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, bytes + done, size - done);
-        if (got <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteFully(int fd, const char* bytes, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd, bytes + done, size - done);
-        if (put <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// The floor: read the file once, write it once to a new file in the same folder, flush that,
-// rename it over the old one and flush the folder. Nothing that survives a crash does less.
-bool ReadOnceWriteOnce(const std::string& path, const std::string& folder)
-{
-    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (in < 0 || ::fstat(in, &st) != 0) {
-        return false;
-    }
-    const auto size = static_cast<std::size_t>(st.st_size);
-    const std::unique_ptr<char[]> bytes(new char[size]);
-    const bool read = ReadFully(in, bytes.get(), size);
-    ::close(in);
-    const std::string temporary = path + ".floor";
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (!read || out < 0) {
-        return false;
-    }
-    const bool written = WriteFully(out, bytes.get(), size) && ::fchmod(out, st.st_mode & 07777) == 0 &&
-                         ::fsync(out) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
-    ::close(out);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::fsync(dir);
-    ::close(dir);
-    return written;
-}
-
 struct DefinitionFile {
     explicit DefinitionFile(std::size_t bytes) : path(folder.File("folders.def")), size(static_cast<long long>(bytes))
     {
@@ -120,7 +67,7 @@ void DefinitionFileOperations(benchmark::State& state)
             total += SecondsSince(start);
             return done && bench::FileSize(file.path) == sizeAfter;
         };
-        const auto floorOp = [&] { return ReadOnceWriteOnce(file.path, file.folder.Path()); };
+        const auto floorOp = [&] { return bench::ReadOnceWriteOnce(file.path, file.folder.Path()); };
         const auto insertOp = [&] { return recs.InsertFirstLine(ruleLine, path); };
         const auto sed = [&](std::string command) {
             return bench::RunProcess({"sed", "-i", command, file.path}, {"LC_ALL=C"}).exitCode == 0;

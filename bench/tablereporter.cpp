@@ -146,6 +146,35 @@ void TableReporter::PrintTable(std::ostream& out) const
         rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n});
     }
 
+    const auto load = counter("rule_list_load", "n_ms");
+    const auto load2 = counter("rule_list_load", "2n_ms");
+    const auto loadFloor = counter("rule_list_load", "floor_ms");
+    if (load && load2 && loadFloor) {
+        rows.push_back({"list of rules, four files of 10,000 lines with every note (vs reading and splitting them)",
+                        Number(*load, "ms"), Number(*loadFloor, "ms"), *load / *loadFloor});
+        rows.push_back({"list of rules, four files of 20,000 vs 10,000 lines", Number(*load2, "ms"), Number(*load, "ms"),
+                        *load2 / *load});
+    }
+    const std::pair<const char*, const char*> filters[] = {
+        {"rule_list_filter/0", "a text on one row"}, {"rule_list_filter/1", "a text on many rows, other case"}};
+    for (const auto& [key, what] : filters) {
+        const auto filter = counter(key, "filter_ms");
+        const auto floor = counter(key, "floor_ms");
+        if (filter && floor) {
+            rows.push_back({std::string("filter keystroke over 40,000 rows, ") + what + " (vs one scan of the same texts)",
+                            Number(*filter, "ms"), Number(*floor, "ms"), *filter / *floor});
+        }
+    }
+    const auto remove = counter("rule_list_remove", "remove_ms");
+    const auto relist = counter("rule_list_remove", "relist_ms");
+    const auto removeFloor = counter("rule_list_remove", "floor_ms");
+    if (remove && relist && removeFloor) {
+        rows.push_back({"list of rules, removing one row of 64 MiB, list read again included (vs read once, write once)",
+                        Number(*remove, "ms"), Number(*removeFloor, "ms"), *remove / *removeFloor});
+        rows.push_back({"list of rules, reading a 64 MiB file again into rows with every note (vs read once, write once)",
+                        Number(*relist, "ms"), Number(*removeFloor, "ms"), *relist / *removeFloor});
+    }
+
     out << "| figure | value | floor | ratio |\n";
     out << "|---|--:|--:|--:|\n";
     for (const Row& row : rows) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kPatternChars = ".*@+?[]{}";
 
-bool IsPatternChar(std::uint16_t ch)
+bool InPatternChars(std::uint16_t ch)
 {
     return ch < 0x80 && kPatternChars.find(static_cast<char>(ch)) != std::string_view::npos;
 }
@@ -22,8 +22,7 @@ bool IsPatternChar(std::uint16_t ch)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest = fuzzcheck::Bytes(data, size);
-    // What a user types into the contained-text box; escaping walks it by index, which
-    // costs the square of its length, so a long text makes slow runs and finds no more.
+    // What a user types into the contained-text box; a long text finds no more.
     const WString text = WString::FromBytes(fuzzcheck::TakeField(rest).substr(0, 100));
     const WString header = WString::FromBytes(fuzzcheck::TakeField(rest));
     const WString path = WString::FromBytes(fuzzcheck::TakeField(rest));
@@ -42,14 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::uint16_t ch : in) {
         const bool backslash = next < out.size() && out[next] == '\\' && ch != '\\';
         if (backslash) {
-            FUZZ_CHECK(IsPatternChar(ch));
+            FUZZ_CHECK(InPatternChars(ch));
             ++next;
         }
         FUZZ_CHECK(next < out.size() && out[next] == ch);
         ++next;
         if (!quoted) {
             parenthesis = at && (ch == '(' || (parenthesis && ch != ')'));
-            FUZZ_CHECK(backslash == (IsPatternChar(ch) && !parenthesis));
+            FUZZ_CHECK(backslash == (InPatternChars(ch) && !parenthesis));
             at = at || ch == '@';
         }
     }

@@ -3,24 +3,25 @@
 
 #include "toolkit/files/textlinereader.h"
 #include "toolkit/text/asciicase.h"
+#include "toolkit/text/cp932walk.h"
 
 #include <string_view>
-
-namespace {
 
 bool LeavesPatternToTheEngine(const WString& text)
 {
     constexpr std::string_view kSpecial = "\"'@()\\|^$/";
-    const int length = text.GetLength();
-    for (int i = 0; i < length; ++i) {
+    const std::string_view bytes = text.Bytes();
+    for (std::size_t offset = 0; offset < bytes.size(); offset += Cp932Walk::Width(bytes, offset)) {
         // Double-byte characters are copied as they are and never special.
-        const std::uint16_t c = text.GetChar(i);
+        const std::uint16_t c = Cp932Walk::CharAt(bytes, offset);
         if (c < 0x80 && kSpecial.find(static_cast<char>(c)) != std::string_view::npos) {
             return true;
         }
     }
     return false;
 }
+
+namespace {
 
 bool LineMatches(const WString& line, const WString& header, const WString& text)
 {

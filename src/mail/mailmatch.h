@@ -15,6 +15,10 @@ enum class MailMatch {
     NoVerdict,
 };
 
+// True when what text matches is left to the pattern engine (the characters above), so that
+// no verdict can be given on it.
+bool LeavesPatternToTheEngine(const WString& text);
+
 // The rule "/^" header ".*" text "/" against the lines of a mail's header block as read: it
 // matches a line that starts with header (ASCII letters in any case) and holds text, as
 // typed, after it. With no header every line is tried whole.

@@ -5,6 +5,24 @@
 #include "toolkit/text/wstring.h"
 
 #include <cstdint>
+#include <string_view>
+
+// The nine characters . * @ + ? [ ] { } that the escaping puts a backslash in front of.
+bool IsPatternChar(std::uint16_t c);
+
+// Where the escaping stands in a text: inside quotes before the first unquoted '@', and
+// between '(' and ')' after it, characters are copied raw.
+class PatternEscaping {
+public:
+    // Takes the text's next character; true when it is copied raw.
+    bool Next(std::uint16_t c);
+
+private:
+    bool at_ = false;
+    bool dq_ = false;
+    bool sq_ = false;
+    bool raw_ = false;
+};
 
 // Appends c (a byte, or a double-byte character as lead * 256 + trail) to escaped; outside
 // raw mode the nine pattern characters . * @ + ? [ ] { } get a backslash first.
@@ -14,6 +32,10 @@ void AppendPatternChar(WString& escaped, bool raw, std::uint16_t c);
 // as they are and the rest is escaped; that '@' is escaped too, and after it everything is
 // escaped except between '(' and the next ')'. Double-byte characters are never escaped.
 WString EscapeContainedText(const WString& text);
+
+// The text whose escaping is exactly pattern; false when no text escapes to it (a pattern
+// written by hand), text then holding a best guess.
+bool UnescapePattern(std::string_view pattern, WString& text);
 
 // "/^" + header + ".*" + escaped + "/ ".
 WString BuildRulePrefix(const WString& header, const WString& escaped);

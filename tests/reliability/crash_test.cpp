@@ -2,6 +2,7 @@
 // or from after the operation in progress, and killed writers' leftovers must not pile up.
 #include "reliability/writerprocess.h"
 #include "reliability/writerprotocol.h"
+#include "rules/rulelist.h"
 #include "settings/recs.h"
 #include "toolkit/files/safefilewriter.h"
 #include "toolkit/files/writerlock.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -55,8 +57,30 @@ struct Outcome {
     std::uint8_t result;
 };
 
+// The content without the given lines (from 1), each line ended by CR LF, LF or CR.
+std::string WithoutLines(const std::string& content, const std::vector<int>& numbers)
+{
+    std::string kept;
+    int number = 1;
+    for (std::size_t at = 0; at < content.size(); ++number) {
+        std::size_t end = content.find_first_of("\r\n", at);
+        end = end == std::string::npos ? content.size()
+                                        : end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+            kept += content.substr(at, end - at);
+        }
+        at = end;
+    }
+    return kept;
+}
+
 Outcome Expected(const std::string& content, const Report& report)
 {
+    if (report.operation == Operation::RemoveRows) {
+        const std::string removed = WithoutLines(content, RemovedLines(report.line));
+        return {removed, static_cast<std::uint8_t>(removed == content ? RuleList::EditResult::nothing
+                                                                      : RuleList::EditResult::done)};
+    }
     const std::string& line = RuleLines()[report.line];
     if (report.operation == Operation::Insert) {
         return {line + content, 1};
@@ -72,6 +96,10 @@ Outcome Expected(const std::string& content, const Report& report)
 
 std::string Describe(const Report& report)
 {
+    if (report.operation == Operation::RemoveRows) {
+        return "removal of rows " + std::to_string(RemovedLines(report.line)[0]) + " and " +
+               std::to_string(RemovedLines(report.line)[1]) + " (operation " + std::to_string(report.sequence) + ")";
+    }
     return std::string(report.operation == Operation::Insert ? "insert" : "remove") + " of line " +
            std::to_string(report.line) + " (operation " + std::to_string(report.sequence) + ")";
 }
@@ -90,15 +118,19 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
     std::string expected = FirstContent();
     folder.Write(name, expected);
     ASSERT_EQ(::chmod(folder.Host(name).c_str(), 0640), 0);
+    // The list of rules finds the file through the mail client's INI file.
+    const std::string ini = "KORIMAIL.ini";
+    folder.Write(ini, std::string("[Global Parameters]\r\nFolderDefFile=") + std::string(folder.Program(name).Bytes()) + "\r\n");
 
     int operationsDone = 0;
     int killsInsideAnOperation = 0;
     int killsAfterTheChange = 0;
     int killsLeavingATemporary = 0;
+    int rowRemovals = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int kill = 1; kill <= kKills; ++kill) {
         const std::string context = "kill " + std::to_string(kill) + ", seed " + std::to_string(seed);
-        WriterProcess writer({"loop", folder.Host(name), std::to_string(seed + kill)});
+        WriterProcess writer({"loop", folder.Host(name), std::to_string(seed + kill), folder.Host(ini)});
         ASSERT_TRUE(writer.Started()) << context;
         ASSERT_TRUE(writer.WaitForReport(std::chrono::seconds(20))) << context;
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
@@ -115,6 +147,7 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
             ASSERT_TRUE(inProgress && inProgress->sequence == report.sequence) << context;
             const Outcome outcome = Expected(expected, report);
             ASSERT_EQ(report.result, outcome.result) << context << ", " << Describe(report);
+            rowRemovals += report.operation == Operation::RemoveRows && outcome.content != expected;
             expected = outcome.content;
             inProgress.reset();
             ++operationsDone;
@@ -138,6 +171,7 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
         // leftover at most is ever there.
         std::vector<std::string> others = folder.Names();
         std::erase(others, name);
+        std::erase(others, ini);
         // The writers' lock file stays, and the next writer takes the lock past a dead one.
         std::erase(others, WriterLock::LockFileName(name));
         ASSERT_LE(others.size(), 1u) << context;
@@ -154,17 +188,18 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
     Recs recs;
     const std::string& line = RuleLines()[0];
     ASSERT_TRUE(recs.InsertFirstLine(WString::FromBytes(line), folder.Program(name)));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{WriterLock::LockFileName(name), name}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{WriterLock::LockFileName(name), ini, name}));
     EXPECT_TRUE(folder.Read(name) == line + expected);
 
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << kKills << " kills in " << seconds << " s: " << operationsDone
               << " operations completed, " << killsInsideAnOperation << " kills inside an operation ("
               << killsAfterTheChange << " after its rename), " << killsLeavingATemporary
-              << " left a temporary file; 0 files corrupted\n";
+              << " left a temporary file, " << rowRemovals << " removals of several rows; 0 files corrupted\n";
     // Without these the kills would not have hit what the test is about.
     EXPECT_GT(killsInsideAnOperation, kKills / 10);
     EXPECT_GT(killsLeavingATemporary, 0);
+    EXPECT_GT(rowRemovals, 0);
 }
 
 }  // namespace

@@ -48,7 +48,14 @@ constexpr int kNoLimit = 101;
 constexpr int kReportLost = 102;
 constexpr int kOperationFailed = 103;
 
-enum class Operation : std::uint8_t { Insert, RemoveRegistered };
+// RemoveRows removes lines through the list of rules: those of RemovedLines(line).
+enum class Operation : std::uint8_t { Insert, RemoveRegistered, RemoveRows };
+
+// The lines (numbered from 1) a removal of several rows takes, chosen by a report's line.
+inline std::vector<int> RemovedLines(std::uint8_t line)
+{
+    return {line % 3 + 1, line % 3 + 3};
+}
 enum class Phase : std::uint8_t { Starting, Done };
 
 // One report, written with one write(2) so that a kill never leaves half of it.

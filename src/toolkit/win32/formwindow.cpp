@@ -1,6 +1,7 @@
 // The dialog procedure of every form: control notifications become the controls' events,
 // Enter and Escape from the dialog manager are routed, the close box asks the form.
 #include "toolkit/win32/formwindow.h"
+#include "toolkit/core/weventgenerator_p.h"
 
 #include "toolkit/core/weventgenerator_p.h"
 #include "toolkit/win32/toolkitaccess_p.h"

@@ -1,0 +1,27 @@
+// The files as they were before the list's last change, kept for as long as the program
+// runs, so that the change can be taken back after the list was closed and opened again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class RuleEditHistory {
+public:
+    struct FileChange {
+        std::string hostPath;
+        std::string before;
+        std::string after;
+    };
+
+    // The program's one history.
+    static RuleEditHistory& Program();
+
+    bool IsEmpty() const { return changes_.empty(); }
+    const std::vector<FileChange>& LastChange() const { return changes_; }
+    // Replaces what was kept: only the last change can be taken back.
+    void Keep(std::vector<FileChange> changes) { changes_ = std::move(changes); }
+    void Clear() { changes_.clear(); }
+
+private:
+    std::vector<FileChange> changes_;
+};

@@ -1,0 +1,94 @@
+// The list of the rules already in the four definition files: the rows with their notes, the
+// filter, and the edits (remove, move, take back) that keep every other byte.
+#pragma once
+
+#include "rules/definitionlines.h"
+#include "rules/ruleedithistory.h"
+#include "rules/rulerow.h"
+#include "toolkit/text/wstring.h"
+
+#include <string>
+#include <vector>
+
+class RuleList {
+public:
+    explicit RuleList(RuleEditHistory& history = RuleEditHistory::Program());
+
+    // Reads the definition files of the INI file, resolved as 決定 resolves them, in target
+    // order. With mail (the header lines of the mail loaded in the main form), the rules that
+    // match it are noted. Nothing is created or written.
+    void Load(const WString& iniPath, const std::vector<WString>* mail = nullptr);
+    // The same files again, after a change on disk.
+    void Reload();
+
+    const std::vector<RuleRow>& Rows() const { return rows_; }
+    // Definition files that are there but could not be read: one text each, naming the file.
+    const std::vector<WString>& ReadFailures() const { return readFailures_; }
+
+    // The rows whose header, contained text, path or raw line holds typed, ASCII case
+    // ignored, a match starting only on a character; every row for an empty text.
+    std::vector<int> Filter(const WString& typed) const;
+
+    enum class EditResult {
+        done,
+        nothing,      // no line to act on, or nothing kept to take back
+        changed,      // a file was changed elsewhere: nothing written, the list read again
+        notAsLeft,    // take back: a file is no longer as the list left it; nothing written
+        failed,       // see FailureText(); nothing written to the file named there
+    };
+
+    // What the confirmation of removing rows lists.
+    WString RemovalQuestion(const std::vector<int>& rows) const;
+    // Removes the lines of rows (whole-file rows are left alone): each file rewritten once.
+    EditResult Remove(const std::vector<int>& rows);
+    // Whether row's line has a neighbour line in its file above (up) or below.
+    bool CanMove(int row, bool up) const;
+    // Swaps row's line with the neighbour line of its file; movedTo is then the row that
+    // holds the moved line.
+    EditResult Move(int row, bool up, int& movedTo);
+    // Restores the files as they were before the last change, every one or none.
+    EditResult Undo();
+    bool CanUndo() const { return !history_.IsEmpty(); }
+
+    // Why the last edit failed, naming the file, for a message box.
+    const WString& FailureText() const { return failure_; }
+
+    // The row of a file's line (target 1 to 4, line from 1); -1 when there is none.
+    int RowOf(int target, int line) const;
+
+    // The message after EditResult::changed and EditResult::notAsLeft.
+    static WString ChangedMessage();
+    static WString NotAsLeftMessage();
+
+private:
+    struct FileState {
+        int target = 1;
+        WString file;
+        std::string hostPath;
+        bool listed = false;  // read: its lines are rows
+        std::string bytes;
+        std::vector<LineSpan> lines;
+        std::size_t firstRow = 0;
+    };
+    struct Edit {
+        std::size_t file;
+        std::string after;
+    };
+
+    void LoadFile(int target);
+    void AddNotes(const FileState& file);
+    void BuildFilterText();
+    EditResult Write(const std::vector<Edit>& edits);
+
+    RuleEditHistory& history_;
+    WString iniPath_;
+    std::vector<WString> mail_;
+    bool hasMail_ = false;
+    std::vector<FileState> files_;
+    std::vector<RuleRow> rows_;
+    std::vector<WString> readFailures_;
+    WString failure_;
+    // Each row's header, text, path and raw line, single-byte letters folded, NUL between.
+    std::string filterText_;
+    std::vector<std::size_t> filterStarts_;
+};
