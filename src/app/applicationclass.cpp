@@ -4,7 +4,7 @@
 #include "forms/main/form1.h"
 #include "settings/locatorfile.h"
 #include "settings/recs.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 #include <memory>
 #include <new>

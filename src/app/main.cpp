@@ -3,7 +3,7 @@
 #include "app/applicationclass.h"
 #include "app/commandlineoptions.h"
 #include "toolkit/files/processservices.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 int main(int argc, char** argv)
 {

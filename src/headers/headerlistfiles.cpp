@@ -4,7 +4,7 @@
 #include "toolkit/files/fileroutines.h"
 #include "toolkit/files/fstream.h"
 #include "toolkit/files/safefilewriter.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 #include "toolkit/files/textlinereader.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 #include "settings/locatorfile.h"
 
 #include "toolkit/files/fileroutines.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 #include "toolkit/files/profilestring.h"
 #include "toolkit/text/wfilepath.h"
 

@@ -6,7 +6,7 @@
 #include "forms/main/form1.h"
 #include "support/guitest.h"
 #include "support/tempfolder.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "forms/headers/form2.h"
 
 #include "forms/common/formmessage.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 
 namespace {

@@ -4,7 +4,7 @@
 #include "forms/common/formmessage.h"
 #include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 #include "toolkit/text/wfilepath.h"
 #include "toolkit/widgets/wapplication.h"
 

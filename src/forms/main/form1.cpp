@@ -6,7 +6,7 @@
 #include "settings/clientdrives.h"
 #include "settings/locatorfile.h"
 #include "toolkit/files/processservices.h"
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 #include "toolkit/widgets/wapplication.h"
 
 #include <initializer_list>

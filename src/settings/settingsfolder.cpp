@@ -1,5 +1,5 @@
 // The settings folder rule, and taking over the settings of the earlier package.
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 #include "toolkit/files/fileroutines.h"
 #include "toolkit/files/hostfilesystem.h"

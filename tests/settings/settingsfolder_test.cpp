@@ -1,6 +1,6 @@
 // The settings folder rule, and the first start of the installed program taking over the
 // settings the earlier package kept.
-#include "toolkit/files/settingsfolder.h"
+#include "settings/settingsfolder.h"
 
 #include "support/fakeprefix.h"
 #include "support/tempfolder.h"
