@@ -187,7 +187,8 @@ void RuleList::LoadFile(int target)
 void RuleList::AddNotes(const FileState& file)
 {
     const std::size_t count = file.lines.size();
-    RuleRow* rows = &rows_[file.firstRow];
+    // An empty file has no row to point at: data() + offset stays defined there.
+    RuleRow* rows = rows_.data() + file.firstRow;
     std::vector<ShadowFinder::Rule> rules(count);
     std::unordered_map<std::string_view, std::size_t> firstOfBytes;
     std::vector<int> same(count, -1);

@@ -127,6 +127,7 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
     int killsAfterTheChange = 0;
     int killsLeavingATemporary = 0;
     int rowRemovals = 0;
+    int killsInsideARemoval = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int kill = 1; kill <= kKills; ++kill) {
         const std::string context = "kill " + std::to_string(kill) + ", seed " + std::to_string(seed);
@@ -156,6 +157,7 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
         const std::string now = folder.Read(name);
         if (inProgress) {
             ++killsInsideAnOperation;
+            killsInsideARemoval += inProgress->operation == Operation::RemoveRows;
             const std::string after = Expected(expected, *inProgress).content;
             if (now != expected && now == after) {
                 expected = after;
@@ -195,11 +197,14 @@ TEST(CrashTest, KilledWritersLeaveOldOrNewContentAndNoPileOfLeftovers)
     std::cout << kKills << " kills in " << seconds << " s: " << operationsDone
               << " operations completed, " << killsInsideAnOperation << " kills inside an operation ("
               << killsAfterTheChange << " after its rename), " << killsLeavingATemporary
-              << " left a temporary file, " << rowRemovals << " removals of several rows; 0 files corrupted\n";
+              << " left a temporary file, " << rowRemovals << " removals of several rows done and "
+              << killsInsideARemoval << " killed; 0 files corrupted\n";
     // Without these the kills would not have hit what the test is about.
     EXPECT_GT(killsInsideAnOperation, kKills / 10);
     EXPECT_GT(killsLeavingATemporary, 0);
-    EXPECT_GT(rowRemovals, 0);
+    // A slow build (the sanitizers, a loaded machine) may see every removal killed before
+    // its end; a kill inside one tests it as well as a finished one does.
+    EXPECT_GT(rowRemovals + killsInsideARemoval, 0);
 }
 
 }  // namespace
