@@ -4,6 +4,8 @@
 #include "mail/rulecomposition.h"
 #include "toolkit/text/cp932walk.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -34,8 +36,14 @@ std::vector<std::size_t> BoundariesStarting(std::string_view line, std::size_t f
 // trail byte, and no lead byte left alone at its end. Anything else goes the long way.
 bool IsPlainPattern(std::string_view pattern)
 {
-    constexpr std::string_view kActing = "\\.*@+?[]{}\"'";
-    if (pattern.find_first_of(kActing) != std::string_view::npos) {
+    static const std::array<bool, 256> acting = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("\\.*@+?[]{}\"'")) {
+            table[static_cast<unsigned char>(c)] = true;
+        }
+        return table;
+    }();
+    if (std::any_of(pattern.begin(), pattern.end(), [](char c) { return acting[static_cast<unsigned char>(c)]; })) {
         return false;
     }
     std::size_t offset = 0;
@@ -74,6 +82,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
         WString path;
     };
     std::vector<Split> splits;
+    splits.reserve(1);
     // Each split reads the pattern again; a hand-made line of thousands of "/ " would cost
     // the square of its length, and no path of Mok's holds that many.
     std::vector<std::size_t> separators = BoundariesStarting(line, patternStart, separator);
@@ -91,7 +100,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     if (splits.empty()) {
         return rule;
     }
-    const Split* chosen = &splits.back();
+    Split* chosen = &splits.back();
     if (splits.size() > 1 && namesFile) {
         for (auto it = splits.rbegin(); it != splits.rend(); ++it) {
             if (namesFile(it->path)) {
@@ -102,8 +111,8 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     }
     rule.ownForm = true;
     rule.header = WString::FromBytes(line.substr(2, stars.front() - 2));
-    rule.text = chosen->text;
-    rule.path = chosen->path;
+    rule.text = std::move(chosen->text);
+    rule.path = std::move(chosen->path);
     return rule;
 }
 
