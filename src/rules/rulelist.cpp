@@ -63,6 +63,20 @@ struct BytesHash {
     std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
 
+// Whether a row takes part in the shadow check: a rule of Mok's whose text gets a verdict.
+bool TakesPart(const RuleRow& row)
+{
+    return row.ownForm && !LeavesPatternToTheEngine(row.text);
+}
+
+// Whether every mail of later meets earlier first: the shadow check for one pair.
+bool Shadows(const RuleRow& earlier, const RuleRow& later)
+{
+    return TakesPart(earlier) &&
+           (earlier.header.IsEmpty() || AsciiCase::Equal(earlier.header.Bytes(), later.header.Bytes())) &&
+           (earlier.text.IsEmpty() || later.text.Find(earlier.text.GetText()) >= 0);
+}
+
 // Whether position of text starts a character: the lead bytes right before it pair up.
 bool StartsCharacter(std::string_view text, std::size_t position)
 {
@@ -202,7 +216,7 @@ void RuleList::LoadFile(int target, PathNotes& paths)
     const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
     const std::uint32_t handWritten = BaseNote(Notes().handWritten);
     rows_.reserve(rows_.size() + file.lines.size());
-    file.baseNotes.resize(file.lines.size());
+    file.facts.resize(file.lines.size());
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         const LineSpan& span = file.lines[i];
         RuleRow& row = rows_.emplace_back();
@@ -216,53 +230,64 @@ void RuleList::LoadFile(int target, PathNotes& paths)
             row.header = std::move(rule.header);
             row.text = std::move(rule.text);
             row.path = std::move(rule.path);
-            file.baseNotes[i] = BaseNote(paths.Of(row.path));
+            file.facts[i].baseNote = BaseNote(paths.Of(row.path));
         } else {
             row.text = WString::FromBytes(row.raw);
-            file.baseNotes[i] = handWritten;
+            file.facts[i].baseNote = handWritten;
         }
     }
     AddNotes(file);
 }
 
-void RuleList::AddNotes(const FileState& file)
+void RuleList::AddNotes(FileState& file)
 {
     const std::size_t count = file.lines.size();
     RuleRow* rows = &rows_[file.firstRow];
     std::vector<ShadowFinder::Rule> rules(count);
     std::unordered_map<std::string_view, std::size_t> firstOfBytes;
     firstOfBytes.reserve(count);
-    std::vector<int> same(count, -1);
     for (std::size_t i = 0; i < count; ++i) {
-        if (rows[i].ownForm && !LeavesPatternToTheEngine(rows[i].text)) {
+        LineFacts& facts = file.facts[i];
+        facts.same = -1;
+        if (TakesPart(rows[i])) {
             rules[i] = {&rows[i].header, &rows[i].text};
         }
         if (!rows[i].raw.empty()) {
             const auto [it, added] = firstOfBytes.try_emplace(rows[i].raw, i);
             if (!added) {
-                same[i] = static_cast<int>(it->second);
+                facts.same = static_cast<int>(it->second);
             }
         }
+        facts.mail = hasMail_ && rules[i].header && MatchMail(mail_, rows[i].header, rows[i].text) == MailMatch::Matches;
     }
     const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
-    const NoteTexts& texts = Notes();
-    bool used = false;
-    std::string notes;
     for (std::size_t i = 0; i < count; ++i) {
-        RuleRow& row = rows[i];
-        notes.assign(baseNoteTexts_[file.baseNotes[i]].Bytes());
-        if (same[i] >= 0) {
+        file.facts[i].shadow = shadowing[i];
+    }
+    RenderNotes(file, 0);
+}
+
+void RuleList::RenderNotes(const FileState& file, std::size_t from)
+{
+    const NoteTexts& texts = Notes();
+    const auto firstMail = std::find_if(file.facts.begin(), file.facts.end(), [](const LineFacts& f) { return f.mail; });
+    const std::size_t used = static_cast<std::size_t>(firstMail - file.facts.begin());
+    std::string notes;
+    for (std::size_t i = from; i < file.facts.size(); ++i) {
+        const LineFacts& facts = file.facts[i];
+        RuleRow& row = rows_[file.firstRow + i];
+        notes.assign(baseNoteTexts_[facts.baseNote].Bytes());
+        if (facts.same >= 0) {
             AddNote(notes, texts.samePrefix);
-            notes.append(std::to_string(same[i] + 1)).append(texts.sameSuffix);
-        } else if (shadowing[i] >= 0) {
+            notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
+        } else if (facts.shadow >= 0) {
             AddNote(notes, texts.shadowPrefix);
-            notes.append(std::to_string(shadowing[i] + 1)).append(texts.shadowSuffix);
+            notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
         }
-        if (hasMail_ && rules[i].header && MatchMail(mail_, row.header, row.text) == MailMatch::Matches) {
+        if (facts.mail) {
             AddNote(notes, texts.mailMatches);
-            if (!used) {
+            if (i == used) {
                 AddNote(notes, texts.mailUsed);
-                used = true;
             }
         }
         // After an edit most rows tell what they told before.
@@ -527,18 +552,15 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         lines.push_back(line);
     }
     file.lines = std::move(lines);
-    // The rows and what each line tells, closed up in one pass.
-    const std::size_t end = file.firstRow + file.baseNotes.size();
+    // The rows closed up in one pass.
+    const std::size_t oldCount = file.facts.size();
+    const std::size_t end = file.firstRow + oldCount;
     std::size_t to = file.firstRow + removed.front();
     next = 0;
     for (std::size_t from = to; from < rows_.size(); ++from) {
-        if (from < end) {
-            const std::size_t line = from - file.firstRow;
-            if (next < removed.size() && removed[next] == line) {
-                ++next;
-                continue;
-            }
-            file.baseNotes[to - file.firstRow] = file.baseNotes[line];
+        if (from < end && next < removed.size() && removed[next] == from - file.firstRow) {
+            ++next;
+            continue;
         }
         if (to != from) {
             rows_[to] = std::move(rows_[from]);
@@ -546,11 +568,77 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         ++to;
     }
     rows_.resize(to);
-    file.baseNotes.resize(file.lines.size());
     for (std::size_t later = fileIndex + 1; later < files_.size(); ++later) {
         files_[later].firstRow -= removed.size();
     }
-    Renumber(fileIndex);
+    for (std::size_t i = removed.front(); i < file.lines.size(); ++i) {
+        rows_[file.firstRow + i].line = static_cast<int>(i + 1);
+    }
+    ForgetFolded(file);
+
+    // The notes mended rather than made again: a line pointed to stays the first of its
+    // kind, only its number moves, unless it was removed.
+    const auto removedBefore = [&](int line) {
+        return static_cast<int>(std::lower_bound(removed.begin(), removed.end(), static_cast<std::size_t>(line)) - removed.begin());
+    };
+    const auto isRemoved = [&](int line) { return std::binary_search(removed.begin(), removed.end(), static_cast<std::size_t>(line)); };
+    std::vector<LineFacts> facts;
+    facts.reserve(file.lines.size());
+    std::unordered_map<int, int> newFirst;  // a removed line of bytes repeated later: the first repeat left
+    std::vector<std::size_t> rescan;        // rules whose shadowing rule was removed
+    next = 0;
+    for (std::size_t i = 0; i < oldCount; ++i) {
+        if (next < removed.size() && removed[next] == i) {
+            ++next;
+            continue;
+        }
+        LineFacts f = file.facts[i];
+        const int at = static_cast<int>(facts.size());
+        if (f.same >= 0) {
+            if (isRemoved(f.same)) {
+                const auto [it, added] = newFirst.try_emplace(f.same, at);
+                f.same = added ? -1 : it->second;
+            } else {
+                f.same -= removedBefore(f.same);
+            }
+        }
+        if (f.shadow >= 0) {
+            // For a rule to look at again, the first line after the removed one: no rule
+            // before that shadowed it.
+            if (isRemoved(f.shadow)) {
+                rescan.push_back(facts.size());
+            }
+            f.shadow -= removedBefore(f.shadow);
+        }
+        facts.push_back(f);
+    }
+    file.facts = std::move(facts);
+    const RuleRow* rows = &rows_[file.firstRow];
+    // A rule looked at again is compared with the rules between; past a few times the
+    // file's rules, the whole check costs less.
+    std::size_t budget = 4 * file.facts.size() + 1024;
+    for (const std::size_t i : rescan) {
+        LineFacts& f = file.facts[i];
+        if (f.same >= 0) {
+            // The same bytes: shadowed by what shadows the first of them, else by that one.
+            const LineFacts& first = file.facts[static_cast<std::size_t>(f.same)];
+            f.shadow = first.shadow >= 0 ? first.shadow : f.same;
+            continue;
+        }
+        std::size_t j = static_cast<std::size_t>(f.shadow);
+        f.shadow = -1;
+        for (; j < i; ++j) {
+            if (budget-- == 0) {
+                AddNotes(file);
+                return true;
+            }
+            if (Shadows(rows[j], rows[i])) {
+                f.shadow = static_cast<int>(j);
+                break;
+            }
+        }
+    }
+    RenderNotes(file, removed.front());
     return true;
 }
 
@@ -573,23 +661,21 @@ bool RuleList::MovedInPlace(std::size_t fileIndex, std::size_t first)
     file.lines[first] = upper;
     file.lines[first + 1] = lower;
     std::swap(rows_[file.firstRow + first], rows_[file.firstRow + first + 1]);
-    std::swap(file.baseNotes[first], file.baseNotes[first + 1]);
-    Renumber(fileIndex);
-    return true;
-}
-
-void RuleList::Renumber(std::size_t fileIndex)
-{
-    FileState& file = files_[fileIndex];
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        rows_[file.firstRow + i].line = static_cast<int>(i + 1);
-    }
-    file.foldedReady = false;
-    file.folded.clear();
-    extrasReady_ = false;
+    std::swap(file.facts[first].baseNote, file.facts[first + 1].baseNote);
+    rows_[file.firstRow + first].line = static_cast<int>(first + 1);
+    rows_[file.firstRow + first + 1].line = static_cast<int>(first + 2);
+    ForgetFolded(file);
     // Which line the same bytes or a shadowing rule stand on, and which rule the mail meets
     // first, may all have changed.
     AddNotes(file);
+    return true;
+}
+
+void RuleList::ForgetFolded(const FileState& file)
+{
+    file.foldedReady = false;
+    file.folded.clear();
+    extrasReady_ = false;
 }
 
 RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
