@@ -100,8 +100,13 @@ void RuleListFilter(benchmark::State& state)
 {
     static ListFolder n(10000);
     static RuleList list;
+    static double first = 0;
     if (list.Rows().empty()) {
         list.Load(n.ini);
+        // The first keystroke after a load or an edit folds the files' letters once.
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(list.Filter("x"));
+        first = SecondsSince(start);
     }
     std::string texts;
     for (const RuleRow& row : list.Rows()) {
@@ -128,6 +133,7 @@ void RuleListFilter(benchmark::State& state)
         }
         state.SetIterationTime(filter);
         state.counters["filter_ms"] = filter * 1e3;
+        state.counters["first_ms"] = first * 1e3;
         state.counters["floor_ms"] = floor * 1e3;
     }
 }
@@ -148,7 +154,7 @@ void RuleListRemove(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         const RuleList::EditResult removed = list.Remove({1000});
         const double remove = SecondsSince(start);
-        // The list reads every file again after an edit; how much of the removal that is.
+        // What reading the file again into rows would cost, beside the removal that mends them.
         start = std::chrono::steady_clock::now();
         list.Reload();
         const double relist = SecondsSince(start);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -163,13 +164,18 @@ void TableReporter::PrintTable(std::ostream& out) const
         if (filter && floor) {
             rows.push_back({std::string("filter keystroke over 40,000 rows, ") + what + " (vs one scan of the same texts)",
                             Number(*filter, "ms"), Number(*floor, "ms"), *filter / *floor});
+            const auto first = counter(key, "first_ms");
+            if (first && std::string_view(key) == "rule_list_filter/0") {
+                rows.push_back({"filter, the first keystroke after loading 40,000 rows (vs one scan of the same texts)",
+                                Number(*first, "ms"), Number(*floor, "ms"), *first / *floor});
+            }
         }
     }
     const auto remove = counter("rule_list_remove", "remove_ms");
     const auto relist = counter("rule_list_remove", "relist_ms");
     const auto removeFloor = counter("rule_list_remove", "floor_ms");
     if (remove && relist && removeFloor) {
-        rows.push_back({"list of rules, removing one row of 64 MiB, list read again included (vs read once, write once)",
+        rows.push_back({"list of rules, removing one row of 64 MiB, its rows mended (vs read once, write once)",
                         Number(*remove, "ms"), Number(*removeFloor, "ms"), *remove / *removeFloor});
         rows.push_back({"list of rules, reading a 64 MiB file again into rows with every note (vs read once, write once)",
                         Number(*relist, "ms"), Number(*removeFloor, "ms"), *relist / *removeFloor});

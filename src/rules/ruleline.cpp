@@ -4,22 +4,62 @@
 #include "mail/rulecomposition.h"
 #include "toolkit/text/cp932walk.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kMaxSplits = 16;
 
-// Byte offsets of the character boundaries of the line at which needle starts.
-std::vector<std::size_t> BoundariesStarting(std::string_view line, std::size_t from, std::string_view needle)
+// Byte offsets of the character boundaries of the line, at or after from, at which needle
+// starts; at most limit of them, the first ones. One walk over the line, however many
+// candidates the byte search finds.
+std::vector<std::size_t> BoundariesStarting(std::string_view line, std::size_t from, std::string_view needle,
+                                            std::size_t limit = std::string_view::npos)
 {
     std::vector<std::size_t> found;
-    for (std::size_t offset = 0; offset < line.size(); offset += Cp932Walk::Width(line, offset)) {
-        if (offset >= from && line.substr(offset).starts_with(needle)) {
-            found.push_back(offset);
+    std::size_t walked = 0;  // always a boundary
+    for (std::size_t at = line.find(needle, from); at != std::string_view::npos && found.size() < limit;
+         at = line.find(needle, at + 1)) {
+        while (walked < at) {
+            walked += Cp932Walk::Width(line, walked);
+        }
+        if (walked == at) {
+            found.push_back(at);
         }
     }
     return found;
+}
+
+// The text of a pattern in which nothing is escaped: no byte the escaping acts on, even as a
+// trail byte, and no lead byte left alone at its end. Anything else goes the long way.
+bool IsPlainPattern(std::string_view pattern)
+{
+    static const std::array<bool, 256> acting = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("\\.*@+?[]{}\"'")) {
+            table[static_cast<unsigned char>(c)] = true;
+        }
+        return table;
+    }();
+    if (std::any_of(pattern.begin(), pattern.end(), [](char c) { return acting[static_cast<unsigned char>(c)]; })) {
+        return false;
+    }
+    std::size_t offset = 0;
+    while (offset + 1 < pattern.size()) {
+        offset += Cp932Walk::Width(pattern, offset);
+    }
+    return offset == pattern.size() || !Cp932Walk::IsLeadByte(static_cast<unsigned char>(pattern.back()));
+}
+
+bool TextOfPattern(std::string_view pattern, WString& text)
+{
+    if (IsPlainPattern(pattern)) {
+        text = WString::FromBytes(pattern);
+        return true;
+    }
+    return UnescapePattern(pattern, text);
 }
 
 }  // namespace
@@ -31,7 +71,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     if (!line.starts_with("/^") || line.find('\0') != std::string_view::npos) {
         return rule;
     }
-    const std::vector<std::size_t> stars = BoundariesStarting(line, 2, ".*");
+    const std::vector<std::size_t> stars = BoundariesStarting(line, 2, ".*", 1);
     if (stars.empty()) {
         return rule;
     }
@@ -42,6 +82,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
         WString path;
     };
     std::vector<Split> splits;
+    splits.reserve(1);
     // Each split reads the pattern again; a hand-made line of thousands of "/ " would cost
     // the square of its length, and no path of Mok's holds that many.
     std::vector<std::size_t> separators = BoundariesStarting(line, patternStart, separator);
@@ -51,7 +92,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     for (const std::size_t at : separators) {
         Split split;
         const std::string_view path = line.substr(at + separator.size());
-        if (!path.empty() && UnescapePattern(line.substr(patternStart, at - patternStart), split.text)) {
+        if (!path.empty() && TextOfPattern(line.substr(patternStart, at - patternStart), split.text)) {
             split.path = WString::FromBytes(path);
             splits.push_back(std::move(split));
         }
@@ -59,7 +100,7 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     if (splits.empty()) {
         return rule;
     }
-    const Split* chosen = &splits.back();
+    Split* chosen = &splits.back();
     if (splits.size() > 1 && namesFile) {
         for (auto it = splits.rbegin(); it != splits.rend(); ++it) {
             if (namesFile(it->path)) {
@@ -70,8 +111,8 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
     }
     rule.ownForm = true;
     rule.header = WString::FromBytes(line.substr(2, stars.front() - 2));
-    rule.text = chosen->text;
-    rule.path = chosen->path;
+    rule.text = std::move(chosen->text);
+    rule.path = std::move(chosen->path);
     return rule;
 }
 

@@ -26,27 +26,79 @@ namespace {
 // Indexed by target - 1.
 constexpr const char8_t* kKinds[] = {u8"振り分け先", u8"送信テンプレート", u8"返信テンプレート", u8"転送テンプレート"};
 
+// Notes in code page 932, converted once.
+struct NoteTexts {
+    WString handWritten{u8"※手書きの行"};
+    WString missing{u8"※ファイルがありません"};
+    std::string samePrefix{WString(u8"※同じ設定が ").Bytes()};
+    std::string sameSuffix{WString(u8" 行目にあります").Bytes()};
+    std::string shadowPrefix{WString(u8"※").Bytes()};
+    std::string shadowSuffix{WString(u8" 行目の設定が先に一致します").Bytes()};
+    std::string mailMatches{WString(u8"※読み込んだメールに一致").Bytes()};
+    std::string mailUsed{WString(u8"※このメールに使われます").Bytes()};
+};
+
+const NoteTexts& Notes()
+{
+    static const NoteTexts texts;
+    return texts;
+}
+
 WString Number(std::size_t n)
 {
     return WString(std::to_string(n).c_str());
 }
 
-void AddNote(WString& notes, const WString& note)
+void AddNote(std::string& notes, std::string_view note)
 {
-    if (!notes.IsEmpty()) {
-        notes.Append(" ");
+    if (!notes.empty() && !note.empty()) {
+        notes.push_back(' ');
     }
-    notes.Append(note);
+    notes.append(note);
 }
 
-// What the client makes of the path a rule names, each distinct path looked at once.
-class PathNotes {
+// Keys of std::string looked up by any view of bytes, without making a string for each.
+struct BytesHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+};
+
+// Whether a row takes part in the shadow check: a rule of Mok's whose text gets a verdict.
+bool TakesPart(const RuleRow& row)
+{
+    return row.ownForm && !LeavesPatternToTheEngine(row.text);
+}
+
+// Whether every mail of later meets earlier first: the shadow check for one pair.
+bool Shadows(const RuleRow& earlier, const RuleRow& later)
+{
+    return TakesPart(earlier) &&
+           (earlier.header.IsEmpty() || AsciiCase::Equal(earlier.header.Bytes(), later.header.Bytes())) &&
+           (earlier.text.IsEmpty() || later.text.Find(earlier.text.GetText()) >= 0);
+}
+
+// Whether position of text starts a character: the lead bytes right before it pair up.
+bool StartsCharacter(std::string_view text, std::size_t position)
+{
+    std::size_t leads = 0;
+    while (leads < position && Cp932Walk::IsLeadByte(static_cast<unsigned char>(text[position - leads - 1]))) {
+        ++leads;
+    }
+    return leads % 2 == 0;
+}
+
+}  // namespace
+
+// What the client makes of the path a rule names, each distinct path looked at once for the
+// whole load (the four files often name the same folders).
+class RuleList::PathNotes {
 public:
     const WString& Of(const WString& path)
     {
-        const auto [it, added] = notes_.try_emplace(std::string(path.Bytes()));
-        if (added) {
-            it->second = Look(path);
+        const std::string_view bytes = path.Bytes();
+        auto it = notes_.find(bytes);
+        if (it == notes_.end()) {
+            it = notes_.emplace(std::string(bytes), Look(path)).first;
         }
         return it->second;
     }
@@ -66,23 +118,11 @@ private:
             return WString("");
         }
         char32_t character = 0;
-        return ClientFileOf(path, character) == ClientFile::Opens ? WString("") : WString(u8"※ファイルがありません");
+        return ClientFileOf(path, character) == ClientFile::Opens ? WString("") : Notes().missing;
     }
 
-    std::unordered_map<std::string, WString> notes_;
+    std::unordered_map<std::string, WString, BytesHash, std::equal_to<>> notes_;
 };
-
-// Whether position of text starts a character: the lead bytes right before it pair up.
-bool StartsCharacter(std::string_view text, std::size_t position)
-{
-    std::size_t leads = 0;
-    while (leads < position && Cp932Walk::IsLeadByte(static_cast<unsigned char>(text[position - leads - 1]))) {
-        ++leads;
-    }
-    return leads % 2 == 0;
-}
-
-}  // namespace
 
 RuleList::RuleList(RuleEditHistory& history) : history_(history) {}
 
@@ -109,13 +149,27 @@ void RuleList::Reload()
     files_.clear();
     rows_.clear();
     readFailures_.clear();
+    baseNoteTexts_.assign(1, WString(""));
+    extrasReady_ = false;
+    PathNotes paths;
     for (int target = kFirstTarget; target <= kLastTarget; ++target) {
-        LoadFile(target);
+        LoadFile(target, paths);
     }
-    BuildFilterText();
 }
 
-void RuleList::LoadFile(int target)
+std::uint32_t RuleList::BaseNote(const WString& note)
+{
+    // A handful of distinct texts: the notes of the paths and of hand-written lines.
+    for (std::size_t i = 0; i < baseNoteTexts_.size(); ++i) {
+        if (baseNoteTexts_[i].Bytes() == note.Bytes()) {
+            return static_cast<std::uint32_t>(i);
+        }
+    }
+    baseNoteTexts_.push_back(note);
+    return static_cast<std::uint32_t>(baseNoteTexts_.size() - 1);
+}
+
+void RuleList::LoadFile(int target, PathNotes& paths)
 {
     FileState& file = files_.emplace_back();
     file.target = target;
@@ -152,16 +206,17 @@ void RuleList::LoadFile(int target)
         return;
     }
     if (!snapshot.Exists()) {
-        whole.notes = WString(u8"※ファイルがありません");
+        whole.notes = Notes().missing;
         rows_.push_back(whole);
         return;
     }
     file.listed = true;
     file.bytes = snapshot.Bytes();
     file.lines = DefinitionLines::Split(file.bytes);
-    PathNotes paths;
     const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
+    const std::uint32_t handWritten = BaseNote(Notes().handWritten);
     rows_.reserve(rows_.size() + file.lines.size());
+    file.facts.resize(file.lines.size());
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         const LineSpan& span = file.lines[i];
         RuleRow& row = rows_.emplace_back();
@@ -175,65 +230,119 @@ void RuleList::LoadFile(int target)
             row.header = std::move(rule.header);
             row.text = std::move(rule.text);
             row.path = std::move(rule.path);
-            AddNote(row.notes, paths.Of(row.path));
+            file.facts[i].baseNote = BaseNote(paths.Of(row.path));
         } else {
             row.text = WString::FromBytes(row.raw);
-            row.notes = WString(u8"※手書きの行");
+            file.facts[i].baseNote = handWritten;
         }
     }
     AddNotes(file);
 }
 
-void RuleList::AddNotes(const FileState& file)
+void RuleList::AddNotes(FileState& file)
 {
     const std::size_t count = file.lines.size();
     // An empty file has no row to point at: data() + offset stays defined there.
     RuleRow* rows = rows_.data() + file.firstRow;
     std::vector<ShadowFinder::Rule> rules(count);
     std::unordered_map<std::string_view, std::size_t> firstOfBytes;
-    std::vector<int> same(count, -1);
+    firstOfBytes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (rows[i].ownForm && !LeavesPatternToTheEngine(rows[i].text)) {
+        LineFacts& facts = file.facts[i];
+        facts.same = -1;
+        if (TakesPart(rows[i])) {
             rules[i] = {&rows[i].header, &rows[i].text};
         }
         if (!rows[i].raw.empty()) {
             const auto [it, added] = firstOfBytes.try_emplace(rows[i].raw, i);
             if (!added) {
-                same[i] = static_cast<int>(it->second);
+                facts.same = static_cast<int>(it->second);
             }
         }
+        facts.mail = hasMail_ && rules[i].header && MatchMail(mail_, rows[i].header, rows[i].text) == MailMatch::Matches;
     }
     const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
-    bool used = false;
     for (std::size_t i = 0; i < count; ++i) {
-        RuleRow& row = rows[i];
-        if (same[i] >= 0) {
-            AddNote(row.notes, WString(u8"※同じ設定が ") + Number(static_cast<std::size_t>(same[i]) + 1) + u8" 行目にあります");
-        } else if (shadowing[i] >= 0) {
-            AddNote(row.notes, WString(u8"※") + Number(static_cast<std::size_t>(shadowing[i]) + 1) + u8" 行目の設定が先に一致します");
+        file.facts[i].shadow = shadowing[i];
+    }
+    RenderNotes(file, 0);
+}
+
+void RuleList::RenderNotes(const FileState& file, std::size_t from)
+{
+    const NoteTexts& texts = Notes();
+    const auto firstMail = std::find_if(file.facts.begin(), file.facts.end(), [](const LineFacts& f) { return f.mail; });
+    const std::size_t used = static_cast<std::size_t>(firstMail - file.facts.begin());
+    std::string notes;
+    for (std::size_t i = from; i < file.facts.size(); ++i) {
+        const LineFacts& facts = file.facts[i];
+        RuleRow& row = rows_[file.firstRow + i];
+        notes.assign(baseNoteTexts_[facts.baseNote].Bytes());
+        if (facts.same >= 0) {
+            AddNote(notes, texts.samePrefix);
+            notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
+        } else if (facts.shadow >= 0) {
+            AddNote(notes, texts.shadowPrefix);
+            notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
         }
-        if (hasMail_ && rules[i].header && MatchMail(mail_, row.header, row.text) == MailMatch::Matches) {
-            AddNote(row.notes, WString(u8"※読み込んだメールに一致"));
-            if (!used) {
-                AddNote(row.notes, WString(u8"※このメールに使われます"));
-                used = true;
+        if (facts.mail) {
+            AddNote(notes, texts.mailMatches);
+            if (i == used) {
+                AddNote(notes, texts.mailUsed);
             }
+        }
+        // After an edit most rows tell what they told before.
+        if (notes != row.notes.Bytes()) {
+            row.notes = WString::FromBytes(notes);
         }
     }
 }
 
-void RuleList::BuildFilterText()
+const std::string& RuleList::Folded(const FileState& file) const
 {
-    filterText_.clear();
-    filterStarts_.clear();
-    for (const RuleRow& row : rows_) {
-        filterStarts_.push_back(filterText_.size());
+    if (!file.foldedReady) {
+        file.folded = file.bytes;
+        // Line by line, as each row's bytes are walked: a lead byte never pairs with a line end.
+        for (const LineSpan& line : file.lines) {
+            const std::size_t end = line.offset + line.length;
+            for (std::size_t i = line.offset; i < end;) {
+                const auto byte = static_cast<unsigned char>(file.folded[i]);
+                if (Cp932Walk::IsLeadByte(byte) && i + 1 < end) {
+                    i += 2;
+                } else {
+                    file.folded[i] = static_cast<char>(AsciiCase::Lower(byte));
+                    ++i;
+                }
+            }
+        }
+        file.foldedReady = true;
+    }
+    return file.folded;
+}
+
+void RuleList::MakeExtraFilterText() const
+{
+    extraText_.clear();
+    extraStarts_.clear();
+    extraRows_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const RuleRow& row = rows_[i];
+        // A header, a path, a line by hand and a text that is not escaped are the line's own
+        // bytes from a character on, found in the file's bytes.
+        const std::size_t patternStart = row.header.Bytes().size() + 4;
+        if (row.line != 0 && (!row.ownForm || std::string_view(row.raw).substr(std::min(patternStart, row.raw.size()))
+                                                  .starts_with(row.text.Bytes()))) {
+            continue;
+        }
+        extraStarts_.push_back(extraText_.size());
+        extraRows_.push_back(i);
         for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
-            AsciiCase::AppendSortKey(field, filterText_);
-            filterText_.push_back('\0');
+            AsciiCase::AppendSortKey(field, extraText_);
+            extraText_.push_back('\0');
         }
     }
-    filterStarts_.push_back(filterText_.size());
+    extraStarts_.push_back(extraText_.size());
+    extrasReady_ = true;
 }
 
 std::vector<int> RuleList::Filter(const WString& typed) const
@@ -248,19 +357,50 @@ std::vector<int> RuleList::Filter(const WString& typed) const
     }
     std::string needle;
     AsciiCase::AppendSortKey(typed.Bytes(), needle);
-    // One scan over every row's texts: the next row is searched from its start on.
-    const std::string_view text = filterText_;
-    std::size_t row = 0;
+    std::vector<char> shown(rows_.size(), 0);
+    // No field holds a line end, so a text with one is found in none.
+    if (needle.find_first_of("\r\n") == std::string::npos) {
+        for (const FileState& file : files_) {
+            if (!file.listed) {
+                continue;
+            }
+            // One scan over the file: the next row is searched from its start on.
+            const std::string_view text = Folded(file);
+            std::size_t line = 0;
+            for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at)) {
+                while (file.lines[line].offset + file.lines[line].length < at + needle.size()) {
+                    ++line;
+                }
+                // A line end before each line, so the lead bytes before a line never pair with it.
+                if (StartsCharacter(text, at)) {
+                    shown[file.firstRow + line] = 1;
+                    at = file.lines[line].offset + file.lines[line].length + file.lines[line].endLength;
+                } else {
+                    ++at;
+                }
+            }
+        }
+    }
+    if (!extrasReady_) {
+        MakeExtraFilterText();
+    }
+    const std::string_view text = extraText_;
+    std::size_t extra = 0;
     for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at)) {
-        while (filterStarts_[row + 1] <= at) {
-            ++row;
+        while (extraStarts_[extra + 1] <= at) {
+            ++extra;
         }
         // A NUL ends each field, so the lead bytes before a field's start never pair with it.
         if (StartsCharacter(text, at)) {
-            visible.push_back(static_cast<int>(row));
-            at = filterStarts_[row + 1];
+            shown[extraRows_[extra]] = 1;
+            at = extraStarts_[extra + 1];
         } else {
             ++at;
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]) {
+            visible.push_back(static_cast<int>(i));
         }
     }
     return visible;
@@ -331,7 +471,16 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
         const FileState& state = files_[file];
         edits.push_back({file, DefinitionLines::WithoutLines(state.bytes, state.lines, lines)});
     }
-    return Write(edits);
+    const EditResult result = Write(edits);
+    if (result == EditResult::done) {
+        for (const auto& [file, lines] : byFile) {
+            if (!RemovedInPlace(file, lines)) {
+                Reload();
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 bool RuleList::CanMove(int row, bool up) const
@@ -354,16 +503,183 @@ RuleList::EditResult RuleList::Move(int row, bool up, int& movedTo)
     const int target = r.target;
     const int line = up ? r.line - 1 : r.line + 1;
     const std::size_t index = static_cast<std::size_t>(target - kFirstTarget);
+    const std::size_t lineIndex = static_cast<std::size_t>(r.line - 1);
     const FileState& file = files_[index];
-    const EditResult result =
-        Write({{index, DefinitionLines::WithLineMoved(file.bytes, file.lines, static_cast<std::size_t>(r.line - 1), up)}});
+    std::vector<Edit> edits{{index, DefinitionLines::WithLineMoved(file.bytes, file.lines, lineIndex, up)}};
+    const EditResult result = Write(edits);
     if (result == EditResult::done) {
+        if (!MovedInPlace(index, up ? lineIndex - 1 : lineIndex)) {
+            Reload();
+        }
         movedTo = RowOf(target, line);
     }
     return result;
 }
 
-RuleList::EditResult RuleList::Write(const std::vector<Edit>& edits)
+namespace {
+
+// Whether two lines next to each other in bytes would be read as one line end: a lone CR
+// ending the first, and the second an empty line ended by LF.
+bool EndsJoin(std::string_view bytes, const LineSpan& first, const LineSpan& second)
+{
+    return first.endLength == 1 && bytes[first.offset + first.length] == '\r' && second.length == 0 &&
+           second.endLength == 1 && bytes[second.offset] == '\n';
+}
+
+}  // namespace
+
+bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> removed)
+{
+    FileState& file = files_[fileIndex];
+    std::sort(removed.begin(), removed.end());
+    std::vector<LineSpan> lines;
+    lines.reserve(file.lines.size() - removed.size());
+    std::size_t offset = 0;
+    std::size_t next = 0;  // into removed
+    bool joined = false;   // the kept line before is followed by a removed one
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        if (next < removed.size() && removed[next] == i) {
+            ++next;
+            joined = !lines.empty();
+            continue;
+        }
+        LineSpan line = file.lines[i];
+        line.offset = offset;
+        offset += line.length + line.endLength;
+        if (joined && EndsJoin(file.bytes, lines.back(), line)) {
+            return false;
+        }
+        joined = false;
+        lines.push_back(line);
+    }
+    file.lines = std::move(lines);
+    // The rows closed up in one pass.
+    const std::size_t oldCount = file.facts.size();
+    const std::size_t end = file.firstRow + oldCount;
+    std::size_t to = file.firstRow + removed.front();
+    next = 0;
+    for (std::size_t from = to; from < rows_.size(); ++from) {
+        if (from < end && next < removed.size() && removed[next] == from - file.firstRow) {
+            ++next;
+            continue;
+        }
+        if (to != from) {
+            rows_[to] = std::move(rows_[from]);
+        }
+        ++to;
+    }
+    rows_.resize(to);
+    for (std::size_t later = fileIndex + 1; later < files_.size(); ++later) {
+        files_[later].firstRow -= removed.size();
+    }
+    for (std::size_t i = removed.front(); i < file.lines.size(); ++i) {
+        rows_[file.firstRow + i].line = static_cast<int>(i + 1);
+    }
+    ForgetFolded(file);
+
+    // The notes mended rather than made again: a line pointed to stays the first of its
+    // kind, only its number moves, unless it was removed.
+    const auto removedBefore = [&](int line) {
+        return static_cast<int>(std::lower_bound(removed.begin(), removed.end(), static_cast<std::size_t>(line)) - removed.begin());
+    };
+    const auto isRemoved = [&](int line) { return std::binary_search(removed.begin(), removed.end(), static_cast<std::size_t>(line)); };
+    std::vector<LineFacts> facts;
+    facts.reserve(file.lines.size());
+    std::unordered_map<int, int> newFirst;  // a removed line of bytes repeated later: the first repeat left
+    std::vector<std::size_t> rescan;        // rules whose shadowing rule was removed
+    next = 0;
+    for (std::size_t i = 0; i < oldCount; ++i) {
+        if (next < removed.size() && removed[next] == i) {
+            ++next;
+            continue;
+        }
+        LineFacts f = file.facts[i];
+        const int at = static_cast<int>(facts.size());
+        if (f.same >= 0) {
+            if (isRemoved(f.same)) {
+                const auto [it, added] = newFirst.try_emplace(f.same, at);
+                f.same = added ? -1 : it->second;
+            } else {
+                f.same -= removedBefore(f.same);
+            }
+        }
+        if (f.shadow >= 0) {
+            // For a rule to look at again, the first line after the removed one: no rule
+            // before that shadowed it.
+            if (isRemoved(f.shadow)) {
+                rescan.push_back(facts.size());
+            }
+            f.shadow -= removedBefore(f.shadow);
+        }
+        facts.push_back(f);
+    }
+    file.facts = std::move(facts);
+    const RuleRow* rows = &rows_[file.firstRow];
+    // A rule looked at again is compared with the rules between; past a few times the
+    // file's rules, the whole check costs less.
+    std::size_t budget = 4 * file.facts.size() + 1024;
+    for (const std::size_t i : rescan) {
+        LineFacts& f = file.facts[i];
+        if (f.same >= 0) {
+            // The same bytes: shadowed by what shadows the first of them, else by that one.
+            const LineFacts& first = file.facts[static_cast<std::size_t>(f.same)];
+            f.shadow = first.shadow >= 0 ? first.shadow : f.same;
+            continue;
+        }
+        std::size_t j = static_cast<std::size_t>(f.shadow);
+        f.shadow = -1;
+        for (; j < i; ++j) {
+            if (budget-- == 0) {
+                AddNotes(file);
+                return true;
+            }
+            if (Shadows(rows[j], rows[i])) {
+                f.shadow = static_cast<int>(j);
+                break;
+            }
+        }
+    }
+    RenderNotes(file, removed.front());
+    return true;
+}
+
+bool RuleList::MovedInPlace(std::size_t fileIndex, std::size_t first)
+{
+    FileState& file = files_[fileIndex];
+    LineSpan upper = file.lines[first + 1];
+    LineSpan lower = file.lines[first];
+    upper.offset = file.lines[first].offset;
+    if (upper.endLength == 0) {
+        upper.endLength = 2;  // the last line, no longer last, gets CR LF
+    }
+    lower.offset = upper.offset + upper.length + upper.endLength;
+    const bool joins = (first > 0 && EndsJoin(file.bytes, file.lines[first - 1], upper)) ||
+                       EndsJoin(file.bytes, upper, lower) ||
+                       (first + 2 < file.lines.size() && EndsJoin(file.bytes, lower, file.lines[first + 2]));
+    if (joins) {
+        return false;
+    }
+    file.lines[first] = upper;
+    file.lines[first + 1] = lower;
+    std::swap(rows_[file.firstRow + first], rows_[file.firstRow + first + 1]);
+    std::swap(file.facts[first].baseNote, file.facts[first + 1].baseNote);
+    rows_[file.firstRow + first].line = static_cast<int>(first + 1);
+    rows_[file.firstRow + first + 1].line = static_cast<int>(first + 2);
+    ForgetFolded(file);
+    // Which line the same bytes or a shadowing rule stand on, and which rule the mail meets
+    // first, may all have changed.
+    AddNotes(file);
+    return true;
+}
+
+void RuleList::ForgetFolded(const FileState& file)
+{
+    file.foldedReady = false;
+    file.folded.clear();
+    extrasReady_ = false;
+}
+
+RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
 {
     // Every file is locked and checked against what the list shows before any is written:
     // an edit by position is never made on content the user did not see.
@@ -384,29 +700,37 @@ RuleList::EditResult RuleList::Write(const std::vector<Edit>& edits)
             return EditResult::changed;
         }
     }
-    std::vector<RuleEditHistory::FileChange> changes;
+    std::size_t written = 0;
     EditResult result = EditResult::done;
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        const FileState& file = files_[edits[i].file];
-        const FileRewrite::Result replaced = rewrites[i]->Replace(edits[i].after);
+    for (; written < edits.size(); ++written) {
+        const FileState& file = files_[edits[written].file];
+        const FileRewrite::Result replaced = rewrites[written]->Replace(edits[written].after);
         if (replaced == FileRewrite::Result::changed) {
             result = EditResult::changed;
             break;
         }
         if (replaced != FileRewrite::Result::done) {
             failure_ = WString(u8"定義ファイル「") + file.file + u8"」を書き換えられません。\r\n" +
-                       WString::FromBytes(rewrites[i]->LastFailure().Text());
+                       WString::FromBytes(rewrites[written]->LastFailure().Text());
             result = EditResult::failed;
             break;
         }
-        changes.push_back({file.hostPath, file.bytes, edits[i].after});
     }
     rewrites.clear();
-    // What was written can be taken back even when a later file refused.
+    // What was written can be taken back even when a later file refused. The list now holds
+    // what it wrote; the bytes from before go to the history rather than being copied.
+    std::vector<RuleEditHistory::FileChange> changes;
+    for (std::size_t i = 0; i < written; ++i) {
+        FileState& file = files_[edits[i].file];
+        changes.push_back({file.hostPath, std::move(file.bytes), edits[i].after});
+        file.bytes = std::move(edits[i].after);
+    }
     if (!changes.empty()) {
         history_.Keep(std::move(changes));
     }
-    Reload();
+    if (result != EditResult::done) {
+        Reload();
+    }
     return result;
 }
 

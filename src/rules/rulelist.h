@@ -7,6 +7,7 @@
 #include "rules/rulerow.h"
 #include "toolkit/text/wstring.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ public:
     static WString NotAsLeftMessage();
 
 private:
+    // What a line's notes are made of, kept so that an edit can mend them.
+    struct LineFacts {
+        std::uint32_t baseNote = 0;  // into baseNoteTexts_: what the line itself tells
+        int same = -1;               // the first earlier line of the same bytes
+        int shadow = -1;             // the first earlier rule every mail of this one meets first
+        bool mail = false;           // matches the mail loaded
+    };
     struct FileState {
         int target = 1;
         WString file;
@@ -68,17 +76,35 @@ private:
         bool listed = false;  // read: its lines are rows
         std::string bytes;
         std::vector<LineSpan> lines;
+        std::vector<LineFacts> facts;  // per line
         std::size_t firstRow = 0;
+        // The bytes with their single-byte letters folded, line by line, for the filter; made
+        // at the first filter after a load or an edit of the file.
+        mutable std::string folded;
+        mutable bool foldedReady = false;
     };
     struct Edit {
         std::size_t file;
         std::string after;
     };
 
-    void LoadFile(int target);
-    void AddNotes(const FileState& file);
-    void BuildFilterText();
-    EditResult Write(const std::vector<Edit>& edits);
+    class PathNotes;
+
+    void LoadFile(int target, PathNotes& paths);
+    std::uint32_t BaseNote(const WString& note);
+    void AddNotes(FileState& file);
+    // The notes of the rows of file from line from (0 for the first) on, as the facts say.
+    void RenderNotes(const FileState& file, std::size_t from);
+    EditResult Write(std::vector<Edit>& edits);
+    // The rows of a file after an edit written, without reading or parsing it again; false
+    // where the new bytes do not split as the edit says (line ends that join), so that the
+    // caller reads the files again.
+    bool RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> removed);
+    bool MovedInPlace(std::size_t fileIndex, std::size_t first);
+    // After an edit of file: the filter folds its bytes again.
+    void ForgetFolded(const FileState& file);
+    const std::string& Folded(const FileState& file) const;
+    void MakeExtraFilterText() const;
 
     RuleEditHistory& history_;
     WString iniPath_;
@@ -88,7 +114,11 @@ private:
     std::vector<RuleRow> rows_;
     std::vector<WString> readFailures_;
     WString failure_;
-    // Each row's header, text, path and raw line, single-byte letters folded, NUL between.
-    std::string filterText_;
-    std::vector<std::size_t> filterStarts_;
+    std::vector<WString> baseNoteTexts_;
+    // The texts of rows that the filter cannot find in their file's bytes (a text written
+    // escaped, a row of a whole file), single-byte letters folded, NUL after each field.
+    mutable std::string extraText_;
+    mutable std::vector<std::size_t> extraStarts_;
+    mutable std::vector<std::size_t> extraRows_;
+    mutable bool extrasReady_ = false;
 };

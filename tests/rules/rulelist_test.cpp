@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -209,6 +210,84 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     EXPECT_EQ(list.Remove({0}), RuleList::EditResult::changed);
     EXPECT_FALSE(folder.Exists("folders.def"));
     EXPECT_EQ(list.Rows()[0].line, 0);
+}
+
+// After an edit the list updates its rows instead of reading the files again: after every
+// kind of edit it must equal a list freshly read, rows, notes and filter alike.
+TEST_F(RuleListTest, RowsAfterAnEditEqualAFreshLoad)
+{
+    folder.Write("a.fld", "");
+    const std::string folders = Rule("FROM:", "boss", "a.fld") + "\r\n" +   // 1: shadows 3, duplicated by 2 and 5
+                                Rule("FROM:", "boss", "a.fld") + "\r\n" +   // 2
+                                Rule("from:", "the boss", "a.fld") + "\n" + // 3
+                                Rule("", "x\\.y", "gone.fld") + "\r\n" +    // 4: escaped, shadows 6
+                                Rule("FROM:", "boss", "a.fld") + "\r" +     // 5: a lone CR ends it
+                                "mid\n" +                                   // 6
+                                "\n" +                                      // 7: empty, LF
+                                Rule("TO:", "ax.yz", "a.fld") + "\r\n" +    // 8
+                                "; by hand";                                // 9: no line end
+    const std::string send = "one\r\ntwo\r\n" + Rule("SUBJECT:", "x", "a.fld", 2);
+    const std::vector<WString> mail = {"FROM: the boss", "TO: ax.yz"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> removed;  // target, line
+        int moved = 0;                             // a line of folders.def moved
+        bool up = false;
+    };
+    const Case cases[] = {
+        {"the first of duplicates", {{1, 1}}},
+        {"a later duplicate", {{1, 2}}},
+        {"the shadowing rule and a line of another file", {{1, 4}, {2, 1}}},
+        {"the line between a lone CR and an empty LF line", {{1, 6}}},
+        {"the empty line, and the last line", {{1, 7}, {1, 9}}},
+        {"every line of a file", {{2, 1}, {2, 2}, {2, 3}}},
+        {"the first line down", {}, 1, false},
+        {"a shadowed rule up past a duplicate", {}, 3, true},
+        {"the empty LF line up next to the lone CR", {}, 7, true},
+        {"the last line without an end up", {}, 9, true},
+    };
+    const std::string needles[] = {"boss", "X.Y", "fld", "two", "def"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        history.Clear();
+        folder.Write("folders.def", folders);
+        folder.Write("send.def", send);
+        Load(&mail);
+        EXPECT_FALSE(list.Filter("x.y").empty());  // what the filter keeps must follow the edit
+        if (c.moved != 0) {
+            int movedTo = -1;
+            ASSERT_EQ(list.Move(list.RowOf(1, c.moved), c.up, movedTo), RuleList::EditResult::done);
+            EXPECT_EQ(movedTo, list.RowOf(1, c.up ? c.moved - 1 : c.moved + 1));
+        } else {
+            std::vector<int> rows;
+            for (const auto& [target, line] : c.removed) {
+                rows.push_back(list.RowOf(target, line));
+            }
+            ASSERT_EQ(list.Remove(rows), RuleList::EditResult::done);
+        }
+        RuleList fresh(history);
+        fresh.Load(folder.Program("KORIMAIL.ini"), &mail);
+        ASSERT_EQ(list.Rows().size(), fresh.Rows().size());
+        for (std::size_t i = 0; i < fresh.Rows().size(); ++i) {
+            const RuleRow& a = list.Rows()[i];
+            const RuleRow& b = fresh.Rows()[i];
+            EXPECT_EQ(std::tie(a.target, a.line, a.ownForm, a.raw), std::tie(b.target, b.line, b.ownForm, b.raw)) << i;
+            EXPECT_EQ(a.kind.Bytes(), b.kind.Bytes()) << i;
+            EXPECT_EQ(a.header.Bytes(), b.header.Bytes()) << i;
+            EXPECT_EQ(a.text.Bytes(), b.text.Bytes()) << i;
+            EXPECT_EQ(a.path.Bytes(), b.path.Bytes()) << i;
+            EXPECT_EQ(a.notes.Bytes(), b.notes.Bytes()) << i;
+        }
+        for (const std::string& needle : needles) {
+            EXPECT_EQ(list.Filter(needle.c_str()), fresh.Filter(needle.c_str())) << needle;
+        }
+        for (int line = 1; line <= 10; ++line) {
+            EXPECT_EQ(list.CanMove(list.RowOf(1, line), true), fresh.CanMove(fresh.RowOf(1, line), true)) << line;
+        }
+        // The next edit works on the bytes the list now holds.
+        ASSERT_EQ(list.Remove({list.RowOf(1, 1)}), RuleList::EditResult::done);
+        EXPECT_EQ(list.Undo(), RuleList::EditResult::done);
+    }
 }
 
 #ifndef _WIN32
