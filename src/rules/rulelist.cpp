@@ -614,7 +614,7 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         facts.push_back(f);
     }
     file.facts = std::move(facts);
-    const RuleRow* rows = &rows_[file.firstRow];
+    const RuleRow* rows = rows_.data() + file.firstRow;
     // A rule looked at again is compared with the rules between; past a few times the
     // file's rules, the whole check costs less.
     std::size_t budget = 4 * file.facts.size() + 1024;
