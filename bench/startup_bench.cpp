@@ -2,7 +2,7 @@
 // and against one showing a line of Japanese: wall time and peak resident memory of whole
 // processes, the three started in turn. Where bench/run built the Windows probes, the same
 // for the Windows program under Wine against a bare Win32 dialog with a line of Japanese,
-// and one with as many controls of each kind as the main form.
+// and one with the main form's controls as plain system controls.
 #include "benchsupport.h"
 
 #include <benchmark/benchmark.h>

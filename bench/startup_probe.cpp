@@ -1,5 +1,8 @@
 // Start-up probe: the real application and main form over the program folder named by
-// MOK_PROBE_FOLDER, ended as soon as the main form has been painted.
+// MOK_PROBE_FOLDER, ended as soon as the main form has been painted. For the breakdown by
+// phase, MOK_PROBE_STOP ends it earlier: "gui" once the windowing system is up, "text" once a
+// first Japanese text is converted (which builds the code page 932 tables), "form" once the
+// main form is made and shown, before its first paint.
 #include "app/applicationclass.h"
 #ifdef _WIN32
 #include "firstpaint_win32.h"
@@ -10,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int argc, char** argv)
@@ -18,6 +22,13 @@ int main(int argc, char** argv)
     if (folder == nullptr || !WApplication::InitializeGui(argc, argv)) {
         std::fputs("mok_startup_probe: set MOK_PROBE_FOLDER (and on Linux QT_QPA_PLATFORM)\n", stderr);
         return 2;
+    }
+    const char* stop = std::getenv("MOK_PROBE_STOP");
+    const auto stopsAt = [stop](const char* phase) { return stop != nullptr && std::strcmp(stop, phase) == 0; };
+    if (stopsAt("gui") || stopsAt("text")) {
+        const bool converted = !stopsAt("text") || !WString(u8"決定").IsEmpty();
+        WApplication::ShutdownGui();
+        return converted ? 0 : 3;
     }
     // Any other window painted first (the locator dialog, a message box) spoils the figure.
     bool mainFormFirst = false;
@@ -28,6 +39,11 @@ int main(int argc, char** argv)
             GetApplication()->Quit(0);
         });
         ApplicationClass application(WString::FromBytes(std::string(folder) + "/"));
+        if (stopsAt("form")) {
+            // Asked before the loop runs, the quit ends it before anything is painted.
+            GetApplication()->Quit(0);
+            mainFormFirst = true;
+        }
         code = RunApplication(argc, argv, application);
     }
     WApplication::ShutdownGui();

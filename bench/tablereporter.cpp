@@ -79,7 +79,7 @@ void TableReporter::PrintTable(std::ostream& out) const
     if (wine && wineFloor && wineControls) {
         rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with one line of Japanese)",
                         Number(*wine, "ms"), Number(*wineFloor, "ms"), *wine / *wineFloor});
-        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with the main form's kinds and number of controls)",
+        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with the main form's controls)",
                         Number(*wine, "ms"), Number(*wineControls, "ms"), *wine / *wineControls});
     }
     const auto memory = counter("startup", "app_MiB");
@@ -124,7 +124,6 @@ void TableReporter::PrintTable(std::ostream& out) const
     } headerFigures[] = {
         {"mail_headers", "mail header block into both combo boxes"},
         {"header_list_combo", "header list, sorted into a combo box"},
-        {"header_list_listbox", "header list, sorted into a list box"},
     };
     for (const auto& figure : headerFigures) {
         const auto n = counter(figure.key, "n_ms");
@@ -144,6 +143,13 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*qt, "ms"), *n / *qt});
         // Linear work doubles; a sorted list is n log n at best, 2.15 times at these sizes.
         rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n});
+    }
+    const auto editor = counter("header_list_editor", "editor_ms");
+    const auto editorFloor = counter("header_list_editor", "qt_ms");
+    if (editor && editorFloor) {
+        rows.push_back({"header list editor opened on a list of 10,000 entries, to its first paint (vs Qt alone "
+                        "showing its controls in a fresh dialog, the same lists filled in)",
+                        Number(*editor, "ms"), Number(*editorFloor, "ms"), *editor / *editorFloor});
     }
 
     const auto load = counter("rule_list_load", "n_ms");

@@ -1,0 +1,122 @@
+// Floor of the header list editor figure: Qt alone, once a first window is painted, shows a
+// fresh dialog with the editor's controls as plain widgets (kinds, captions and places from
+// the editor's template) and fills its two list widgets with the entries of noselect.rdf and
+// select.rdf in the program folder named by MOK_PROBE_FOLDER, read, converted and sorted
+// before the clock starts. Writes the seconds from the start to the dialog's first paint to
+// the file named by MOK_PROBE_REPORT, then ends.
+#include "firstpaint.h"
+#include "forms/headers/form2_template.h"
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/core/wresourceid.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringDecoder>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QStringList SortedEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringDecoder decoder("windows-31j");
+    QStringList entries = QString(decoder.decode(file.readAll())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    entries.sort();
+    return entries;
+}
+
+QWidget* PlainWidget(const WDialogItemTemplate& item, QWidget* parent)
+{
+    const QString caption = item.caption ? QString::fromUtf8(reinterpret_cast<const char*>(item.caption)) : QString();
+    switch (item.kind) {
+    case WControlKind::PushButton:
+        return new QPushButton(caption, parent);
+    case WControlKind::TextBox:
+        return new QLineEdit(caption, parent);
+    case WControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    default:
+        return new QLabel(caption, parent);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* folder = std::getenv("MOK_PROBE_FOLDER");
+    const char* report = std::getenv("MOK_PROBE_REPORT");
+    if (folder == nullptr || report == nullptr) {
+        std::fputs("mok_editor_floor: set MOK_PROBE_FOLDER and MOK_PROBE_REPORT\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    RegisterForm2Template();
+    const WDialogTemplate* editor = WDialogTemplate::Find(WResourceID("ID_Form2"));
+    if (editor == nullptr) {
+        return 2;
+    }
+    const QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
+    const QStringList lists[] = {SortedEntries(QString::fromLocal8Bit(folder) + QStringLiteral("/noselect.rdf")),
+                                 SortedEntries(QString::fromLocal8Bit(folder) + QStringLiteral("/select.rdf"))};
+
+    QDialog first;
+    first.setFont(font);
+    auto* label = new QLabel(QString::fromUtf8(u8"ヘッダ　含む文字列　決定　キャンセル"), &first);
+    label->move(10, 10);
+
+    double seconds = -1;
+    std::chrono::steady_clock::time_point start;
+    QDialog* dialog = nullptr;
+    std::unique_ptr<FirstPaintWatcher> dialogPainted;
+    FirstPaintWatcher firstPainted([&] {
+        dialogPainted = std::make_unique<FirstPaintWatcher>(
+            [&] {
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                QApplication::quit();
+            },
+            [&](const QWidget* window) { return window == dialog; });
+        start = std::chrono::steady_clock::now();
+        dialog = new QDialog(&first);
+        dialog->setFont(font);
+        dialog->resize(editor->width * 2, editor->height * 2);
+        int filled = 0;
+        for (const WDialogItemTemplate& item : editor->items) {
+            QWidget* widget = PlainWidget(item, dialog);
+            widget->setGeometry(item.x * 2, item.y * 2, item.width * 2, item.height * 2);
+            if (auto* list = qobject_cast<QListWidget*>(widget); list && filled < 2) {
+                list->addItems(lists[filled++]);
+            }
+        }
+        dialog->setModal(true);
+        dialog->show();
+    });
+    first.show();
+    app.exec();
+    delete dialog;
+    if (seconds < 0 || lists[1].isEmpty()) {
+        std::fputs("mok_editor_floor: the dialog was not painted\n", stderr);
+        return 3;
+    }
+    std::FILE* out = std::fopen(report, "w");
+    if (out == nullptr) {
+        return 4;
+    }
+    std::fprintf(out, "%.9f\n", seconds);
+    return std::fclose(out) == 0 ? 0 : 4;
+}
