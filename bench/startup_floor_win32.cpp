@@ -1,5 +1,5 @@
-// Floors of the Windows start-up figure: a dialog from an in-memory template in the font the
-// forms show with one line of Japanese, shown, painted, then ended. With the argument "controls"
+// Floors of the Windows start-up figure: a dialog from an in-memory template in the forms'
+// font with one line of Japanese, shown, painted, then ended. With the argument "controls"
 // the dialog holds the main form's controls, read from its template (kinds, captions, places),
 // as the system's plain controls: what the system itself spends on them shows on its own,
 // and the floor follows the form when controls are added.
@@ -147,9 +147,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     t.Word(9);  // points
     t.Word(FW_NORMAL);
     t.Word(0);  // italic, charset
-    // The face the program shows where its template's face is missing, as under Wine: the
-    // machine's Japanese font, the same as the Qt floor's.
-    t.Text(L"Noto Sans CJK JP");
+    t.Text(L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");  // ＭＳ Ｐゴシック
     int id = 101;
     for (const Control& control : controls) {
         t.AlignDword();
