@@ -6,16 +6,12 @@
 // the file named by MOK_PROBE_REPORT, then ends.
 #include "firstpaint.h"
 #include "forms/headers/form2_template.h"
-#include "toolkit/core/wdialogtemplate.h"
+#include "plainwidgets.h"
 #include "toolkit/core/wresourceid.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QStringDecoder>
 
 #include <chrono>
@@ -35,24 +31,6 @@ QStringList SortedEntries(const QString& path)
     QStringList entries = QString(decoder.decode(file.readAll())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     entries.sort();
     return entries;
-}
-
-QWidget* PlainWidget(const WDialogItemTemplate& item, QWidget* parent)
-{
-    const QString caption = item.caption ? QString::fromUtf8(reinterpret_cast<const char*>(item.caption)) : QString();
-    switch (item.kind) {
-    case WControlKind::PushButton:
-        return new QPushButton(caption, parent);
-    case WControlKind::TextBox:
-        return new QLineEdit(caption, parent);
-    case WControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setUniformItemSizes(true);
-        return list;
-    }
-    default:
-        return new QLabel(caption, parent);
-    }
 }
 
 }  // namespace
@@ -94,11 +72,8 @@ int main(int argc, char** argv)
         start = std::chrono::steady_clock::now();
         dialog = new QDialog(&first);
         dialog->setFont(font);
-        dialog->resize(editor->width * 2, editor->height * 2);
         int filled = 0;
-        for (const WDialogItemTemplate& item : editor->items) {
-            QWidget* widget = PlainWidget(item, dialog);
-            widget->setGeometry(item.x * 2, item.y * 2, item.width * 2, item.height * 2);
+        for (QWidget* widget : bench::AddPlainControls(dialog, *editor)) {
             if (auto* list = qobject_cast<QListWidget*>(widget); list && filled < 2) {
                 list->addItems(lists[filled++]);
             }

@@ -73,6 +73,10 @@ void TableReporter::PrintTable(std::ostream& out) const
         rows.push_back({"start-up to the painted main form (vs a Qt dialog with one line of Japanese)",
                         Number(*app, "ms"), Number(*appText, "ms"), *app / *appText});
     }
+    if (const auto appControls = counter("startup", "controls_ms"); app && appControls) {
+        rows.push_back({"start-up to the painted main form (vs a Qt dialog with the main form's controls as plain widgets)",
+                        Number(*app, "ms"), Number(*appControls, "ms"), *app / *appControls});
+    }
     const auto wine = counter("startup_wine", "app_ms");
     const auto wineFloor = counter("startup_wine", "floor_ms");
     const auto wineControls = counter("startup_wine", "controls_ms");
@@ -90,6 +94,10 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*memoryFloor, "MiB"), *memory / *memoryFloor});
         rows.push_back({"peak resident memory at start-up (vs the dialog with Japanese)", Number(*memory, "MiB"),
                         Number(*memoryText, "MiB"), *memory / *memoryText});
+    }
+    if (const auto memoryControls = counter("startup", "controls_MiB"); memory && memoryControls) {
+        rows.push_back({"peak resident memory at start-up (vs the dialog with the main form's controls)",
+                        Number(*memory, "MiB"), Number(*memoryControls, "MiB"), *memory / *memoryControls});
     }
 
     const std::pair<const char*, const char*> sizes[] = {{"4096", "4 KiB"}, {"1048576", "1 MiB"}, {"67108864", "64 MiB"}};
