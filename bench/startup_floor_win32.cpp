@@ -2,7 +2,8 @@
 // font with one line of Japanese, shown, painted, then ended. With the argument "controls"
 // the dialog holds the main form's controls, read from its template (kinds, captions, places),
 // as the system's plain controls: what the system itself spends on them shows on its own,
-// and the floor follows the form when controls are added.
+// and the floor follows the form when controls are added. MOK_PROBE_STOP=form ends it before
+// the first paint, and MOK_PROBE_TIMES names a file for the times of its phases.
 #include "firstpaint_win32.h"
 #include "forms/main/form1_template.h"
 #include "toolkit/core/wdialogtemplate.h"
@@ -10,7 +11,9 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -113,6 +116,10 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
+    const auto start = std::chrono::steady_clock::now();
+    const auto sinceStart = [start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     std::vector<Control> controls;
     std::wstring caption = L"Mok";
     short width = 220, height = 30;
@@ -165,7 +172,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
         t.Word(0);  // no creation data
     }
 
-    FirstPaintWatcher watcher([] { ::PostQuitMessage(0); });
+    double painted = 0;
+    FirstPaintWatcher watcher([&] {
+        painted = sinceStart();
+        ::PostQuitMessage(0);
+    });
     HWND dialog = ::CreateDialogIndirectParamW(instance, t.Template(), nullptr, &DialogProcedure, 0);
     if (!dialog) {
         return 2;
@@ -175,10 +186,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
         ::DestroyWindow(dialog);
         return 0;
     }
+    const double created = sinceStart();
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
+    }
+    // For the breakdown by phase: the milliseconds since wWinMain at which the dialog was
+    // made and painted.
+    if (const wchar_t* timesFile = ::_wgetenv(L"MOK_PROBE_TIMES")) {
+        if (std::FILE* out = ::_wfopen(timesFile, L"w")) {
+            std::fprintf(out, "%.3f %.3f\n", created, painted);
+            std::fclose(out);
+        }
     }
     return 0;
 }
