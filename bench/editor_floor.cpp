@@ -2,8 +2,8 @@
 // fresh dialog with the editor's controls as plain widgets (kinds, captions and places from
 // the editor's template) and fills its two list widgets with the entries of noselect.rdf and
 // select.rdf in the program folder named by MOK_PROBE_FOLDER, read, converted and sorted
-// before the clock starts. Writes the seconds from the start to the dialog's first paint to
-// the file named by MOK_PROBE_REPORT, then ends.
+// before the clock starts. Writes the seconds from the start to the dialog's first paint, and
+// the most items one of its lists holds, to the file named by MOK_PROBE_REPORT, then ends.
 #include "firstpaint.h"
 #include "forms/headers/form2_template.h"
 #include "plainwidgets.h"
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     label->move(10, 10);
 
     double seconds = -1;
+    int items = 0;
     std::chrono::steady_clock::time_point start;
     QDialog* dialog = nullptr;
     std::unique_ptr<FirstPaintWatcher> dialogPainted;
@@ -66,6 +68,9 @@ int main(int argc, char** argv)
         dialogPainted = std::make_unique<FirstPaintWatcher>(
             [&] {
                 seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                for (const QListWidget* list : dialog->findChildren<QListWidget*>()) {
+                    items = std::max(items, list->count());
+                }
                 QApplication::quit();
             },
             [&](const QWidget* window) { return window == dialog; });
@@ -92,6 +97,6 @@ int main(int argc, char** argv)
     if (out == nullptr) {
         return 4;
     }
-    std::fprintf(out, "%.9f\n", seconds);
+    std::fprintf(out, "%.9f %d\n", seconds, items);
     return std::fclose(out) == 0 ? 0 : 4;
 }

@@ -1,11 +1,16 @@
 // Header list editor probe: the real program up to its painted main form, then "設定(&W)"
 // pressed, which opens the header list editor on the lists of the program folder named by
-// MOK_PROBE_FOLDER. Writes the seconds from the press to the editor's first paint to the file
-// named by MOK_PROBE_REPORT, then ends: one opening per process, as a user meets it.
+// MOK_PROBE_FOLDER. Writes the seconds from the press to the editor's first paint, and the
+// most items one of its lists holds, to the file named by MOK_PROBE_REPORT, then ends: one
+// opening per process, as a user meets it.
 #include "app/applicationclass.h"
 #include "firstpaint.h"
 #include "forms/main/form1.h"
 
+#include <QApplication>
+#include <QListWidget>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,7 @@ int main(int argc, char** argv)
         return 2;
     }
     double seconds = -1;
+    int items = 0;
     int code;
     {
         std::chrono::steady_clock::time_point pressed;
@@ -35,6 +41,11 @@ int main(int argc, char** argv)
             editorPainted = std::make_unique<FirstPaintWatcher>(
                 [&] {
                     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+                    if (QWidget* editor = QApplication::activeModalWidget()) {
+                        for (const QListWidget* list : editor->findChildren<QListWidget*>()) {
+                            items = std::max(items, list->count());
+                        }
+                    }
                     GetApplication()->Quit(0);
                 },
                 [](const QWidget* window) { return window->isModal(); });
@@ -54,6 +65,6 @@ int main(int argc, char** argv)
     if (out == nullptr) {
         return 4;
     }
-    std::fprintf(out, "%.9f\n", seconds);
+    std::fprintf(out, "%.9f %d\n", seconds, items);
     return std::fclose(out) == 0 ? 0 : 4;
 }

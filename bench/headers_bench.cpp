@@ -251,13 +251,14 @@ void HeaderListIntoComboBox(benchmark::State& state)
         });
 }
 
-// The seconds a probe wrote to its report file, or -1.
-double ReportedSeconds(const std::string& path)
+// The seconds a probe wrote to its report file, or -1 when it did not show every entry.
+double ReportedSeconds(const std::string& path, int entries)
 {
     std::FILE* in = std::fopen(path.c_str(), "r");
     double seconds = -1;
+    int shown = 0;
     if (in != nullptr) {
-        if (std::fscanf(in, "%lf", &seconds) != 1) {
+        if (std::fscanf(in, "%lf %d", &seconds, &shown) != 2 || shown != entries) {
             seconds = -1;
         }
         std::fclose(in);
@@ -276,7 +277,7 @@ void HeaderListEditor(benchmark::State& state)
     const std::vector<std::string> environment{"MOK_PROBE_FOLDER=" + program.Path(), "MOK_PROBE_REPORT=" + report};
     const auto run = [&](int probe) {
         std::remove(report.c_str());
-        return bench::RunProcess(probes[probe], environment).exitCode == 0 ? ReportedSeconds(report) : -1;
+        return bench::RunProcess(probes[probe], environment).exitCode == 0 ? ReportedSeconds(report, kLines) : -1;
     };
     if (!warmedUp) {
         bench::PrepareProgramFolder(program);
