@@ -194,7 +194,8 @@ TEST(Cp932Test, BrokenInputGivesNoCrash)
 }
 
 // The platform's converter asked for a long text gives what it gives for each character on
-// its own: defined characters, undefined pairs and single bytes, a lead byte at the end.
+// its own: defined characters, undefined pairs and single bytes, a lead byte at the end. The
+// tables are filled from one such call over every code.
 TEST(Cp932Test, PlatformDecodesALongTextAsEachCharacterAlone)
 {
     std::string text;
