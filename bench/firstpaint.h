@@ -12,8 +12,10 @@
 
 class FirstPaintWatcher : public QObject {
 public:
-    // done runs once, from the event loop, after the paint of the first window is complete.
-    explicit FirstPaintWatcher(std::function<void()> done) : done_(std::move(done))
+    // done runs once, from the event loop, after the paint of the first window that counts
+    // is complete; by default every window counts.
+    explicit FirstPaintWatcher(std::function<void()> done, std::function<bool(const QWidget*)> counts = nullptr)
+        : done_(std::move(done)), counts_(std::move(counts))
     {
         qApp->installEventFilter(this);
     }
@@ -21,7 +23,7 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (!seen_ && event->type() == QEvent::Paint && object->isWidgetType() &&
-            static_cast<QWidget*>(object)->isWindow()) {
+            static_cast<QWidget*>(object)->isWindow() && (!counts_ || counts_(static_cast<QWidget*>(object)))) {
             seen_ = true;
             // The children of the window are painted after it in the same pass.
             QTimer::singleShot(0, this, [this] { done_(); });
@@ -31,5 +33,6 @@ public:
 
 private:
     std::function<void()> done_;
+    std::function<bool(const QWidget*)> counts_;
     bool seen_ = false;
 };

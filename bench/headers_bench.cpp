@@ -1,67 +1,28 @@
 // Header lines into the main form's boxes: a mail's header block into both combo boxes, and
-// a header list with sorted insertion into a combo box and a list box. Each at n and 2n
-// lines, so that the ratio shows how the time grows, and beside Qt alone adding the same
-// items, already in its own text form and in their final order, to plain widgets.
+// a header list with sorted insertion into a combo box. Each at n and 2n lines, so that the
+// ratio shows how the time grows, and beside Qt alone adding the same items, already in its
+// own text form and in their final order, to plain widgets. And the header list editor opened
+// on a list of n entries, as a user meets it: a process of its own per opening, beside Qt
+// alone filling a freshly shown dialog of the same controls.
 #include "benchsupport.h"
 #include "forms/main/form1.h"
 #include "headers/headerlistfiles.h"
 #include "mail/mailheaderreader.h"
-#include "toolkit/core/wdialogtemplate.h"
-#include "toolkit/core/wresourceid.h"
 #include "toolkit/text/cp932.h"
-#include "toolkit/widgets/wlistbox.h"
-#include "toolkit/widgets/wmodelessdialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 using bench::SecondsSince;
-
-// A form with one sorted list box, as the header list editor has.
-constexpr int kListId = 101;
-constexpr WDialogItemTemplate kListItems[] = {
-    {kListId, WControlKind::ListBox, nullptr, 10, 10, 95, 106, WStyle::Sorted | WStyle::TabStop},
-};
-const WDialogTemplate kListTemplate{"ID_BenchList", u8"一覧", 20, 20, 115, 125, 0, u8"9.ＭＳ Ｐゴシック", kListItems};
-const bool kListRegistered = WDialogTemplate::Register(kListTemplate);
-
-class ListForm : public WModelessDialog {
-public:
-    ListForm();
-    ~ListForm() override;
-
-    bool OnCreate(WObject*, WEventData*)
-    {
-        list = std::make_unique<WListBox>();
-        list->LoadWindow(this, WResourceID(kListId));
-        return false;
-    }
-    bool OnDestroy(WObject*, WEventData*)
-    {
-        list.reset();
-        return false;
-    }
-
-    std::unique_ptr<WListBox> list;
-};
-
-const WEventTableEntry kListFormEvents[] = {
-    {CreateEvent,  WHandler(&ListForm::OnCreate)},
-    {DestroyEvent, WHandler(&ListForm::OnDestroy)},
-    {NullEvent,    nullptr},
-};
-
-ListForm::ListForm() { ConnectEvents(kListFormEvents); }
-ListForm::~ListForm() { DisconnectEvents(kListFormEvents); }
 
 constexpr int kLines = 10000;
 
@@ -100,7 +61,7 @@ QtItems ListItems(const std::string& path)
     return items;
 }
 
-// The main form over its own program folder, a list form, plain Qt widgets for the floors,
+// The main form over its own program folder, plain Qt widgets for the floors,
 // and the input files at n and 2n.
 struct HeaderForms {
     HeaderForms()
@@ -121,9 +82,9 @@ struct HeaderForms {
         listItems = ListItems(listPath[0]);
         form = std::make_unique<Form1>(WString::FromBytes(folder.Path() + "/"));
         main_form = form.get();
-        loaded = form->LoadWindow(nullptr, "ID_Form1") && listForm.LoadWindow(nullptr, "ID_BenchList");
+        loaded = form->LoadWindow(nullptr, "ID_Form1");
         auto* layout = new QVBoxLayout(&qtWindow);
-        for (QWidget* widget : std::initializer_list<QWidget*>{qtCombo1, qtCombo2, qtList}) {
+        for (QWidget* widget : std::initializer_list<QWidget*>{qtCombo1, qtCombo2}) {
             layout->addWidget(widget);
         }
         qtCombo2->hide();  // as the main form's value box
@@ -135,9 +96,6 @@ struct HeaderForms {
         if (form->HasWindow()) {
             form->Destroy();
         }
-        if (listForm.HasWindow()) {
-            listForm.Destroy();
-        }
     }
 
     bench::BenchFolder folder;
@@ -145,12 +103,10 @@ struct HeaderForms {
     double mailBytes[2] = {}, listBytes[2] = {};
     QtItems mailItems, listItems;
     std::unique_ptr<Form1> form;
-    ListForm listForm;
     bool loaded = false;
     QWidget qtWindow;
     QComboBox* qtCombo1 = new QComboBox(&qtWindow);
     QComboBox* qtCombo2 = new QComboBox(&qtWindow);
-    QListWidget* qtList = new QListWidget(&qtWindow);
 };
 
 std::unique_ptr<HeaderForms>& Forms()
@@ -295,24 +251,58 @@ void HeaderListIntoComboBox(benchmark::State& state)
         });
 }
 
-void HeaderListIntoListBox(benchmark::State& state)
+// The seconds a probe wrote to its report file, or -1 when it did not show every entry.
+double ReportedSeconds(const std::string& path, int entries)
 {
-    HeaderForms& forms = OpenForms();
-    WListBox* list = forms.listForm.list.get();
-    const QtItems& items = forms.listItems;
-    TimeSizesAndFloor(
-        state, forms.listBytes, [&] { RemoveAll(list); },
-        [&](int i) {
-            HeaderListFiles::ReadHeaderList(WString::FromBytes(forms.listPath[i]), list, HeaderInsertion::Sorted);
-            return true;
-        },
-        [&](int i) { return HoldsSorted(list, kLines << i); }, [&] { forms.qtList->clear(); },
-        [&] {
-            for (const QString& entry : items.first) {
-                forms.qtList->addItem(entry);
-            }
-            return forms.qtList->count() == kLines;
-        });
+    std::FILE* in = std::fopen(path.c_str(), "r");
+    double seconds = -1;
+    int shown = 0;
+    if (in != nullptr) {
+        if (std::fscanf(in, "%lf %d", &seconds, &shown) != 2 || shown != entries) {
+            seconds = -1;
+        }
+        std::fclose(in);
+    }
+    return seconds;
+}
+
+// The editor opened from the main form in a process of its own, beside Qt alone, in turn.
+void HeaderListEditor(benchmark::State& state)
+{
+    static bench::BenchFolder program;
+    static bool warmedUp = false;
+    static int turn = 0;
+    const std::string report = program.File("report.txt");
+    const std::vector<std::string> probes[] = {{MOK_EDITOR_PROBE}, {MOK_EDITOR_FLOOR}};
+    const std::vector<std::string> environment{"MOK_PROBE_FOLDER=" + program.Path(), "MOK_PROBE_REPORT=" + report};
+    const auto run = [&](int probe) {
+        std::remove(report.c_str());
+        return bench::RunProcess(probes[probe], environment).exitCode == 0 ? ReportedSeconds(report, kLines) : -1;
+    };
+    if (!warmedUp) {
+        bench::PrepareProgramFolder(program);
+        bench::WriteHostFile(program.File("select.rdf"), bench::HeaderListText(kLines));
+        warmedUp = run(0) > 0 && run(1) > 0;
+    }
+    if (!warmedUp) {
+        state.SkipWithError("an editor probe failed");
+        return;
+    }
+    for (auto _ : state) {
+        double seconds[2];
+        for (int i = 0; i < 2; ++i) {
+            const int probe = (turn + i) % 2;
+            seconds[probe] = run(probe);
+        }
+        ++turn;
+        if (seconds[0] < 0 || seconds[1] < 0) {
+            state.SkipWithError("an editor probe failed");
+            break;
+        }
+        state.SetIterationTime(seconds[0]);
+        state.counters["editor_ms"] = seconds[0] * 1e3;
+        state.counters["qt_ms"] = seconds[1] * 1e3;
+    }
 }
 
 }  // namespace
@@ -326,5 +316,5 @@ BENCHMARK(MailHeadersIntoComboBoxes)->Name("mail_headers")->Iterations(1)->Repet
     ->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly();
 BENCHMARK(HeaderListIntoComboBox)->Name("header_list_combo")->Iterations(1)->Repetitions(21)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly();
-BENCHMARK(HeaderListIntoListBox)->Name("header_list_listbox")->Iterations(1)->Repetitions(21)->UseManualTime()
+BENCHMARK(HeaderListEditor)->Name("header_list_editor")->Iterations(1)->Repetitions(21)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->DisplayAggregatesOnly();

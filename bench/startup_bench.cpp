@@ -1,13 +1,15 @@
 // Start-up of the real program to its shown main form against Qt showing one empty dialog,
-// and against one showing a line of Japanese: wall time and peak resident memory of whole
-// processes, the three started in turn. Where bench/run built the Windows probes, the same
+// one showing a line of Japanese, and one showing the main form's controls as plain widgets:
+// wall time and peak resident memory of whole processes, the four started in turn. Where bench/run built the Windows probes, the same
 // for the Windows program under Wine against a bare Win32 dialog with a line of Japanese,
-// and one with as many controls of each kind as the main form.
+// and one with the main form's controls as plain system controls.
 #include "benchsupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +22,7 @@ void Startup(benchmark::State& state)
         {MOK_STARTUP_PROBE},
         {MOK_STARTUP_FLOOR},
         {MOK_STARTUP_FLOOR, "text"},
+        {MOK_STARTUP_FLOOR, "controls"},
     };
     const std::vector<std::string> environment{"MOK_PROBE_FOLDER=" + program.Path()};
     if (!warmedUp) {
@@ -36,13 +39,13 @@ void Startup(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        bench::ProcessRun runs[3];
-        for (int i = 0; i < 3; ++i) {
-            const int probe = (turn + i) % 3;
+        bench::ProcessRun runs[4];
+        for (int i = 0; i < 4; ++i) {
+            const int probe = (turn + i) % 4;
             runs[probe] = bench::RunProcess(probes[probe], environment);
         }
         ++turn;
-        if (runs[0].exitCode != 0 || runs[1].exitCode != 0 || runs[2].exitCode != 0) {
+        if (std::any_of(std::begin(runs), std::end(runs), [](const bench::ProcessRun& run) { return run.exitCode != 0; })) {
             state.SkipWithError("a probe failed");
             break;
         }
@@ -50,9 +53,11 @@ void Startup(benchmark::State& state)
         state.counters["app_ms"] = runs[0].seconds * 1e3;
         state.counters["floor_ms"] = runs[1].seconds * 1e3;
         state.counters["text_ms"] = runs[2].seconds * 1e3;
+        state.counters["controls_ms"] = runs[3].seconds * 1e3;
         state.counters["app_MiB"] = runs[0].peakMiB;
         state.counters["floor_MiB"] = runs[1].peakMiB;
         state.counters["text_MiB"] = runs[2].peakMiB;
+        state.counters["controls_MiB"] = runs[3].peakMiB;
     }
 }
 

@@ -1,14 +1,22 @@
 // Floors of the Windows start-up figure: a dialog from an in-memory template in the forms'
 // font with one line of Japanese, shown, painted, then ended. With the argument "controls"
-// the dialog holds as many controls of each kind as the main form, with Japanese captions,
-// so that what the system itself spends on that many controls shows on its own.
+// the dialog holds the main form's controls, read from its template (kinds, captions, places),
+// as the system's plain controls: what the system itself spends on them shows on its own,
+// and the floor follows the form when controls are added. MOK_PROBE_STOP=form ends it before
+// the first paint, and MOK_PROBE_TIMES names a file for the times of its phases.
 #include "firstpaint_win32.h"
+#include "forms/main/form1_template.h"
+#include "toolkit/core/wdialogtemplate.h"
+#include "toolkit/core/wresourceid.h"
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
-#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,27 +38,69 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// One control of the floor's dialog, in dialog units.
 struct Control {
     WORD classAtom;
     DWORD style;
     DWORD exStyle;
-    const wchar_t* caption;
-    int count;
+    std::wstring caption;
+    short x, y, width, height;
 };
 
-// The main form's kinds and numbers of controls: labels, check boxes, text boxes, combo
-// boxes and buttons.
 constexpr wchar_t kLine[] = L"\x30D8\x30C3\x30C0\x3000\x542B\x3080\x6587\x5B57\x5217\x3000\x6C7A\x5B9A\x3000"
                             L"\x30AD\x30E3\x30F3\x30BB\x30EB";  // ヘッダ　含む文字列　決定　キャンセル
-constexpr wchar_t kSearch[] = L"\x691C\x7D22";                     // 検索
-constexpr Control kOneLine[] = {{0x0082, SS_LEFT, 0, kLine, 1}};
-constexpr Control kMainFormKinds[] = {
-    {0x0082, SS_LEFT, 0, kLine, 7},
-    {0x0080, BS_AUTOCHECKBOX | WS_TABSTOP, 0, L"", 5},
-    {0x0081, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, L"", 6},
-    {0x0085, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, L"", 2},
-    {0x0080, BS_PUSHBUTTON | WS_TABSTOP, 0, kSearch, 12},
+
+std::wstring Wide(const char8_t* utf8)
+{
+    if (utf8 == nullptr || *utf8 == 0) {
+        return {};
+    }
+    const char* bytes = reinterpret_cast<const char*>(utf8);
+    std::wstring text(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, bytes, -1, nullptr, 0)), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, bytes, -1, text.data(), static_cast<int>(text.size()));
+    text.pop_back();
+    return text;
+}
+
+// Each kind of control as its system class and style.
+struct SystemKind {
+    WORD classAtom;
+    DWORD style;
+    DWORD exStyle;
 };
+
+SystemKind SystemKindOf(WControlKind kind)
+{
+    switch (kind) {
+    case WControlKind::PushButton:
+        return {0x0080, BS_PUSHBUTTON | WS_TABSTOP, 0};
+    case WControlKind::CheckBox:
+        return {0x0080, BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    case WControlKind::TextBox:
+        return {0x0081, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case WControlKind::ComboBox:
+        return {0x0085, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case WControlKind::ListBox:
+        return {0x0083, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0};
+    default:  // labels, and any other kind as a text
+        return {0x0082, SS_LEFT, 0};
+    }
+}
+
+// The main form's own controls as the system's plain ones, with the form's captions, places
+// and hidden state, so that the floor follows the form.
+std::vector<Control> MainFormControls(const WDialogTemplate& form)
+{
+    std::vector<Control> controls;
+    for (const WDialogItemTemplate& item : form.items) {
+        const SystemKind kind = SystemKindOf(item.kind);
+        const bool visible = !(item.style & WStyle::Hidden);
+        controls.push_back({kind.classAtom, kind.style | (visible ? WS_VISIBLE : 0), kind.exStyle, Wide(item.caption),
+                            static_cast<short>(item.x), static_cast<short>(item.y), static_cast<short>(item.width),
+                            static_cast<short>(item.height)});
+    }
+    return controls;
+}
 
 INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM)
 {
@@ -66,11 +116,25 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM, LPARAM)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
-    const std::span<const Control> controls =
-        std::wcscmp(arguments, L"controls") == 0 ? std::span<const Control>(kMainFormKinds) : std::span<const Control>(kOneLine);
-    int total = 0;
-    for (const Control& control : controls) {
-        total += control.count;
+    const auto start = std::chrono::steady_clock::now();
+    const auto sinceStart = [start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<Control> controls;
+    std::wstring caption = L"Mok";
+    short width = 220, height = 30;
+    if (std::wcscmp(arguments, L"controls") == 0) {
+        RegisterForm1Template();
+        const WDialogTemplate* form = WDialogTemplate::Find(WResourceID("ID_Form1"));
+        if (form == nullptr) {
+            return 2;
+        }
+        controls = MainFormControls(*form);
+        caption = Wide(form->caption);
+        width = static_cast<short>(form->width);
+        height = static_cast<short>(form->height);
+    } else {
+        controls.push_back({0x0082, SS_LEFT | WS_VISIBLE, 0, kLine, 10, 10, 200, 10});
     }
     // An extended dialog template: the dialog, then its controls.
     TemplateBytes t;
@@ -79,45 +143,62 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     t.Dword(0);  // help id
     t.Dword(0);  // extended style
     t.Dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_VISIBLE);
-    t.Word(static_cast<WORD>(total));
+    t.Word(static_cast<WORD>(controls.size()));
     t.Word(0);
     t.Word(0);
-    t.Word(220);
-    t.Word(static_cast<WORD>(20 + 10 * total));
+    t.Word(width);
+    t.Word(height);
     t.Word(0);  // no menu
     t.Word(0);  // the dialog class
-    t.Text(L"Mok");
+    t.Text(caption.c_str());
     t.Word(9);  // points
     t.Word(FW_NORMAL);
     t.Word(0);  // italic, charset
     t.Text(L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF");  // ＭＳ Ｐゴシック
     int id = 101;
     for (const Control& control : controls) {
-        for (int k = 0; k < control.count; ++k, ++id) {
-            t.AlignDword();
-            t.Dword(0);  // help id
-            t.Dword(control.exStyle);
-            t.Dword(WS_CHILD | WS_VISIBLE | control.style);
-            t.Word(10);
-            t.Word(static_cast<WORD>(10 * (id - 100)));
-            t.Word(200);
-            t.Word(control.classAtom == 0x0085 ? 60 : 10);
-            t.Dword(static_cast<DWORD>(id));
-            t.Word(0xFFFF);
-            t.Word(control.classAtom);
-            t.Text(control.caption);
-            t.Word(0);  // no creation data
-        }
+        t.AlignDword();
+        t.Dword(0);  // help id
+        t.Dword(control.exStyle);
+        t.Dword(WS_CHILD | control.style);
+        t.Word(control.x);
+        t.Word(control.y);
+        t.Word(control.width);
+        t.Word(control.height);
+        t.Dword(static_cast<DWORD>(id++));
+        t.Word(0xFFFF);
+        t.Word(control.classAtom);
+        t.Text(control.caption.c_str());
+        t.Word(0);  // no creation data
     }
 
-    FirstPaintWatcher watcher([] { ::PostQuitMessage(0); });
-    if (!::CreateDialogIndirectParamW(instance, t.Template(), nullptr, &DialogProcedure, 0)) {
+    double painted = 0;
+    FirstPaintWatcher watcher([&] {
+        painted = sinceStart();
+        ::PostQuitMessage(0);
+    });
+    HWND dialog = ::CreateDialogIndirectParamW(instance, t.Template(), nullptr, &DialogProcedure, 0);
+    if (!dialog) {
         return 2;
     }
+    // For the breakdown by phase: the dialog made and shown, not yet painted.
+    if (const wchar_t* stop = ::_wgetenv(L"MOK_PROBE_STOP"); stop != nullptr && std::wcscmp(stop, L"form") == 0) {
+        ::DestroyWindow(dialog);
+        return 0;
+    }
+    const double created = sinceStart();
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
+    }
+    // For the breakdown by phase: the milliseconds since wWinMain at which the dialog was
+    // made and painted.
+    if (const wchar_t* timesFile = ::_wgetenv(L"MOK_PROBE_TIMES")) {
+        if (std::FILE* out = ::_wfopen(timesFile, L"w")) {
+            std::fprintf(out, "%.3f %.3f\n", created, painted);
+            std::fclose(out);
+        }
     }
     return 0;
 }

@@ -74,13 +74,17 @@ void TableReporter::PrintTable(std::ostream& out) const
         rows.push_back({"start-up to the painted main form (vs a Qt dialog with one line of Japanese)",
                         Number(*app, "ms"), Number(*appText, "ms"), *app / *appText});
     }
+    if (const auto appControls = counter("startup", "controls_ms"); app && appControls) {
+        rows.push_back({"start-up to the painted main form (vs a Qt dialog with the main form's controls as plain widgets)",
+                        Number(*app, "ms"), Number(*appControls, "ms"), *app / *appControls});
+    }
     const auto wine = counter("startup_wine", "app_ms");
     const auto wineFloor = counter("startup_wine", "floor_ms");
     const auto wineControls = counter("startup_wine", "controls_ms");
     if (wine && wineFloor && wineControls) {
         rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with one line of Japanese)",
                         Number(*wine, "ms"), Number(*wineFloor, "ms"), *wine / *wineFloor});
-        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with the main form's kinds and number of controls)",
+        rows.push_back({"start-up of the Windows program under Wine to the painted main form (vs a Win32 dialog with the main form's controls)",
                         Number(*wine, "ms"), Number(*wineControls, "ms"), *wine / *wineControls});
     }
     const auto memory = counter("startup", "app_MiB");
@@ -91,6 +95,10 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*memoryFloor, "MiB"), *memory / *memoryFloor});
         rows.push_back({"peak resident memory at start-up (vs the dialog with Japanese)", Number(*memory, "MiB"),
                         Number(*memoryText, "MiB"), *memory / *memoryText});
+    }
+    if (const auto memoryControls = counter("startup", "controls_MiB"); memory && memoryControls) {
+        rows.push_back({"peak resident memory at start-up (vs the dialog with the main form's controls)",
+                        Number(*memory, "MiB"), Number(*memoryControls, "MiB"), *memory / *memoryControls});
     }
 
     const std::pair<const char*, const char*> sizes[] = {{"4096", "4 KiB"}, {"1048576", "1 MiB"}, {"67108864", "64 MiB"}};
@@ -125,7 +133,6 @@ void TableReporter::PrintTable(std::ostream& out) const
     } headerFigures[] = {
         {"mail_headers", "mail header block into both combo boxes"},
         {"header_list_combo", "header list, sorted into a combo box"},
-        {"header_list_listbox", "header list, sorted into a list box"},
     };
     for (const auto& figure : headerFigures) {
         const auto n = counter(figure.key, "n_ms");
@@ -145,6 +152,13 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*qt, "ms"), *n / *qt});
         // Linear work doubles; a sorted list is n log n at best, 2.15 times at these sizes.
         rows.push_back({what + ", 20,000 vs 10,000 lines", Throughput(*n2, *bytes2), Number(*n, "ms"), *n2 / *n});
+    }
+    const auto editor = counter("header_list_editor", "editor_ms");
+    const auto editorFloor = counter("header_list_editor", "qt_ms");
+    if (editor && editorFloor) {
+        rows.push_back({"header list editor opened on a list of 10,000 entries, to its first paint (vs Qt alone "
+                        "showing its controls in a fresh dialog, the same lists filled in)",
+                        Number(*editor, "ms"), Number(*editorFloor, "ms"), *editor / *editorFloor});
     }
 
     const auto load = counter("rule_list_load", "n_ms");

@@ -136,8 +136,9 @@ Tables::Tables()
         }
     }
     // Keep only what decodes back: a character the platform writes as substitute bytes
-    // has no code page 932 form.
-    for (std::size_t ch = 0x80; ch < fromUnicode.size(); ++ch) {
+    // has no code page 932 form. Only the characters asked about above have bytes so far.
+    for (std::size_t k = 0; k < characters.size(); k += 2) {
+        const char16_t ch = characters[k];
         if (fromUnicode[ch] != kNoBytes && toUnicode[fromUnicode[ch]] != ch) {
             fromUnicode[ch] = kNoBytes;
         }

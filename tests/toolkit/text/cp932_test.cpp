@@ -1,5 +1,6 @@
 // Unicode ⇄ code page 932 at the program's edges: nothing invented, variants mapped.
 #include "toolkit/text/cp932.h"
+#include "toolkit/text/cp932platform.h"
 #include "toolkit/text/wstring.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,31 @@ TEST(Cp932Test, BrokenInputGivesNoCrash)
         EXPECT_NE(text.find_first_of("\x1A\xEF"), std::string::npos) << bytes;
     }
     EXPECT_EQ(Cp932::ToUtf8("a\x82").front(), 'a');
+}
+
+// The platform's converter asked for a long text gives what it gives for each character on
+// its own: defined characters, undefined pairs and single bytes, a lead byte at the end. The
+// tables are filled from one such call over every code.
+TEST(Cp932Test, PlatformDecodesALongTextAsEachCharacterAlone)
+{
+    std::string text;
+    std::u16string alone;
+    const auto add = [&](std::string character) {
+        text += character;
+        alone += Cp932Platform::Decode(character);
+    };
+    for (unsigned b = 0x20; b < 0x100; ++b) {
+        if (!WString::IsLeadByte(static_cast<unsigned char>(b))) {
+            add(std::string(1, static_cast<char>(b)));
+        }
+    }
+    for (unsigned lead : {0x81u, 0x85u, 0x87u, 0x88u, 0xEBu, 0xEDu, 0xF0u, 0xFCu}) {
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            add({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    add("\x93");
+    EXPECT_EQ(Cp932Platform::Decode(text), alone);
 }
 
 }  // namespace
