@@ -51,9 +51,10 @@ bool IsFocusChange(WControlKind kind, int code)
 
 FormLayout::Rect Pixels(HWND form, int x, int y, int width, int height)
 {
-    RECT r{x, y, x + width, y + height};
+    // Each value on its own, as the dialog manager maps a template's places and sizes.
+    RECT r{x, y, width, height};
     ::MapDialogRect(form, &r);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 // The stretching control takes the room the client area gained over the template's.
