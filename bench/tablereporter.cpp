@@ -165,6 +165,15 @@ void TableReporter::PrintTable(std::ostream& out) const
                             Number(*filter, "ms"), Number(*floor, "ms"), *filter / *floor});
         }
     }
+    const auto window = counter("rule_list_window", "window_ms");
+    const auto window2 = counter("rule_list_window", "window2_ms");
+    const auto windowFloor = counter("rule_list_window", "floor_ms");
+    if (window && window2 && windowFloor) {
+        rows.push_back({"opening the list of rules on four files of 10,000 lines with every note, to its painted rows (vs reading them and Qt alone showing the converted rows in a table view)",
+                        Number(*window, "ms"), Number(*windowFloor, "ms"), *window / *windowFloor});
+        rows.push_back({"opening the list of rules, four files of 20,000 vs 10,000 lines", Number(*window2, "ms"),
+                        Number(*window, "ms"), *window2 / *window});
+    }
     const auto remove = counter("rule_list_remove", "remove_ms");
     const auto relist = counter("rule_list_remove", "relist_ms");
     const auto removeFloor = counter("rule_list_remove", "floor_ms");

@@ -152,9 +152,10 @@ TEST_F(RuleListFormTest, RemovesSeveralRowsAfterOneQuestionKeepingEveryOtherByte
         const auto no = guitest::AnswerNextMessageBox(WMessageBox::AnswerNo);
         guitest::PressKey(In(list, form4::kList), guitest::Key::Delete);
         formtest::ExpectSeen(*no, u8"確認", no->text, 0x30, {Utf8(u8"はい(&Y)"), Utf8(u8"いいえ(&N)")});
-        EXPECT_NE(no->text.find(one), std::string::npos) << no->text;
-        EXPECT_NE(no->text.find(three), std::string::npos) << no->text;
-        EXPECT_EQ(no->text.find(two), std::string::npos) << no->text;
+        // The rows it names, each by its line (a long one cut).
+        EXPECT_NE(no->text.find(Utf8(u8"1 行目: /^FROM:.*a/ ")), std::string::npos) << no->text;
+        EXPECT_NE(no->text.find(Utf8(u8"3 行目: /^TO:.*c/ ")), std::string::npos) << no->text;
+        EXPECT_EQ(no->text.find(Utf8(u8"2 行目")), std::string::npos) << no->text;
         EXPECT_EQ(folder.Read("kori/folders.def"), content);
 
         const auto yes = guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
