@@ -107,6 +107,21 @@ TEST_F(RuleListFormTest, ClosesWithEscapeTheCloseButtonAndTheCloseBox)
     }
 }
 
+TEST_F(RuleListFormTest, AltLOpensItOverTheMainForm)
+{
+    Open();
+    const Handle window = guitest::WindowOf(*form);
+    ASSERT_TRUE(guitest::Activate(window));
+    bool shown = false;
+    guitest::ActOnNextDialog([&](Handle list) {
+        shown = true;
+        EXPECT_FALSE(guitest::IsEnabled(window)) << "modal over the main form";
+        Click(list, form4::kClose);
+    });
+    guitest::PressAltKey(window, 'L');
+    EXPECT_TRUE(guitest::WaitFor([&] { return shown; }, 2000));
+}
+
 TEST_F(RuleListFormTest, TheFilterKeepsRowsHoldingTheTextByCharacter)
 {
     // ー is 0x81 0x5B: its trail byte is '[', which no row holds as a character.
