@@ -5,6 +5,7 @@
 #include "toolkit/core/weventgenerator_p.h"
 #include "toolkit/text/cp932walk.h"
 #include "toolkit/widgets/listview_p.h"
+#include "toolkit/widgets/programchange_p.h"
 #include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/widgets/windowstate_p.h"
 
@@ -24,17 +25,6 @@ ListViewState* Bound(const WListView* view, const char* method)
     }
     return state;
 }
-
-class ProgramChange {
-public:
-    explicit ProgramChange(ListViewState* state) : state_(state) { ++state_->programChanges; }
-    ~ProgramChange() { --state_->programChanges; }
-    ProgramChange(const ProgramChange&) = delete;
-    ProgramChange& operator=(const ProgramChange&) = delete;
-
-private:
-    ListViewState* state_;
-};
 
 }  // namespace
 
