@@ -315,6 +315,41 @@ TEST_F(RuleListFormTest, SaysWhyTheMainFormCannotTakeARuleAndChangesNothing)
     }
 }
 
+// A registration closes its row: the list sends no rule into it. When the list removed the
+// line the registration wrote, the main form's 削除 finds it gone, as after any other editor.
+TEST_F(RuleListFormTest, TheMainFormsRegistrationAndTheListMeetByBytes)
+{
+    const std::string other = Rule("FROM:", "kept", "box.fld");
+    folder.Write("kori/folders.def", other + "\r\n");
+    Open();
+    PickHeader("TO:");
+    Type(form1::kText, "new");
+    Press(form1::kRows[0].tick);
+    Type(form1::kRows[0].path, Kori("box.fld"));
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    Press(form1::kDecide);
+    const std::string registered = Rule("TO:", "new", "box.fld");
+    ASSERT_EQ(folder.Read("kori/folders.def"), registered + "\r\n" + other + "\r\n");
+
+    WithList([&](Handle list) {
+        Select(list, {1});
+        const auto refusal = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+        Click(list, form4::kToForm);
+        formtest::ExpectSeenRefusal(*refusal, Utf8(u8"振り分け先の行は登録で閉じられているため、フォームへ送れません。"));
+        Select(list, {0});
+        guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+        Click(list, form4::kRemove);
+        Click(list, form4::kClose);
+    });
+    ASSERT_EQ(folder.Read("kori/folders.def"), other + "\r\n");
+
+    guitest::AnswerNextMessageBox(WMessageBox::AnswerYes);
+    const auto gone = guitest::AnswerNextMessageBox(WMessageBox::AnswerOK);
+    Press(form1::kRows[0].remove);
+    EXPECT_NE(gone->text.find(Utf8(u8"この設定はもう定義ファイルにないため")), std::string::npos) << gone->text;
+    EXPECT_EQ(folder.Read("kori/folders.def"), other + "\r\n");
+}
+
 TEST_F(RuleListFormTest, NotesTheRulesTheLoadedMailMeets)
 {
     folder.Write("mail.txt", "From: boss@example.com\r\nSubject: hello\r\n\r\n");
