@@ -79,8 +79,8 @@ double OpenListWindow(const WindowFolder& files, int& rows)
     QTimer::singleShot(0, [&] {
         if (QWidget* window = QApplication::activeModalWidget()) {
             window->repaint();
-            for (QWidget* child : window->findChildren<QTableView*>()) {
-                child->viewport()->repaint();
+            for (QTableView* table : window->findChildren<QTableView*>()) {
+                table->viewport()->repaint();
             }
         }
         seconds = SecondsSince(start);
@@ -146,10 +146,18 @@ void RuleListWindow(benchmark::State& state)
     }
     int turn = 0;
     for (auto _ : state) {
-        double seconds[3];  // the window at n, at 2n; the floor at n
+        double seconds[4];  // the window at n, at 2n; the floor at n; the rows alone at n
         int rows[2] = {};
-        for (int k = 0; k < 3; ++k) {
-            const int i = (turn + k) % 3;
+        for (int k = 0; k < 4; ++k) {
+            const int i = (turn + k) % 4;
+            if (i == 3) {
+                // What of the window is the list's own reading and noting, without a window.
+                const auto start = std::chrono::steady_clock::now();
+                RuleList list;
+                list.Load(n.ini, &Mail());
+                seconds[i] = SecondsSince(start);
+                continue;
+            }
             seconds[i] = i == 2 ? ShowPlainTable(n, converted) : OpenListWindow(i == 0 ? n : n2, rows[i]);
             QCoreApplication::processEvents();
         }
@@ -162,6 +170,7 @@ void RuleListWindow(benchmark::State& state)
         state.counters["window_ms"] = seconds[0] * 1e3;
         state.counters["window2_ms"] = seconds[1] * 1e3;
         state.counters["floor_ms"] = seconds[2] * 1e3;
+        state.counters["rows_ms"] = seconds[3] * 1e3;
     }
 }
 

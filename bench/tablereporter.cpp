@@ -173,6 +173,10 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*window, "ms"), Number(*windowFloor, "ms"), *window / *windowFloor});
         rows.push_back({"opening the list of rules, four files of 20,000 vs 10,000 lines", Number(*window2, "ms"),
                         Number(*window, "ms"), *window2 / *window});
+        if (const auto rowsAlone = counter("rule_list_window", "rows_ms")) {
+            rows.push_back({"opening the list of rules, 10,000 lines a file (vs the same rows with every note read without a window)",
+                            Number(*window, "ms"), Number(*rowsAlone, "ms"), *window / *rowsAlone});
+        }
     }
     const auto remove = counter("rule_list_remove", "remove_ms");
     const auto relist = counter("rule_list_remove", "relist_ms");
