@@ -64,7 +64,10 @@ void Form4::OnCreate()
 
 WString Form4::Cell(int row, int column) const
 {
-    const RuleRow& r = list_.Rows().at(static_cast<std::size_t>(shown_.at(static_cast<std::size_t>(row))));
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) {
+        return WString("");
+    }
+    const RuleRow& r = list_.Rows()[static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])];
     switch (column) {
     case 0:
         return r.kind;
