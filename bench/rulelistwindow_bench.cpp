@@ -1,7 +1,8 @@
 // Opening the list of rules (設定の一覧) on four files of 10,000 lines, every note included,
 // to its first painted rows; beside it, in the same run, the floor: the same four files read
 // and Qt alone showing the same rows, already converted, in a plain table view. And the
-// window on twice the lines, which should cost about twice as much.
+// window on twice the lines, which should cost about twice as much; and a keystroke in its
+// filter, against one scan of the same texts.
 #include "benchsupport.h"
 #include "forms/rules/form4.h"
 #include "rules/rulelist.h"
@@ -70,25 +71,52 @@ const std::vector<WString>& Mail()
     return mail;
 }
 
-// Opens the window, runs its loop until its first rows are painted, and closes it.
-double OpenListWindow(const WindowFolder& files, int& rows)
+void PaintModalWindow()
+{
+    if (QWidget* window = QApplication::activeModalWidget()) {
+        window->repaint();
+        for (QTableView* table : window->findChildren<QTableView*>()) {
+            table->viewport()->repaint();
+        }
+    }
+}
+
+// The text typed into the filter: on a few rows of every file.
+constexpr const char* kTyped = "news4999";
+
+// Opens the window, runs its loop until its first rows are painted; then, with keystroke,
+// the filter typed and its rows painted; and closes it.
+double OpenListWindow(const WindowFolder& files, int& rows, double* keystroke = nullptr, int* kept = nullptr)
 {
     Form4 form(files.ini, &Mail(), nullptr);
     double seconds = 0;
     const auto start = std::chrono::steady_clock::now();
     QTimer::singleShot(0, [&] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            window->repaint();
-            for (QTableView* table : window->findChildren<QTableView*>()) {
-                table->viewport()->repaint();
-            }
-        }
+        PaintModalWindow();
         seconds = SecondsSince(start);
         rows = static_cast<int>(form.List().Rows().size());
+        if (keystroke) {
+            const auto typed = std::chrono::steady_clock::now();
+            form.textb_1->SetText(kTyped);
+            PaintModalWindow();
+            *keystroke = SecondsSince(typed);
+            *kept = form.lv_1->GetRowCount();
+        }
         form.EndDialog(0);
     });
     form.LoadWindow(nullptr, "ID_Form4");
     return seconds;
+}
+
+// The floor of a keystroke: one scan of the rows' texts for the typed text.
+double ScanTexts(const std::string& texts, std::size_t& found)
+{
+    const auto start = std::chrono::steady_clock::now();
+    found = 0;
+    for (std::size_t at = texts.find(kTyped); at != std::string::npos; at = texts.find(kTyped, at + 1)) {
+        ++found;
+    }
+    return SecondsSince(start);
 }
 
 class PlainRows : public QAbstractTableModel {
@@ -136,18 +164,25 @@ void RuleListWindow(benchmark::State& state)
     static const WindowFolder n(10000);
     static const WindowFolder n2(20000);
     static std::vector<std::array<QString, 6>> converted;
+    // Each row's header, text, path and line, as the filter looks through them.
+    static std::string texts;
     if (converted.empty()) {
         RuleList list;
         list.Load(n.ini, &Mail());
         for (const RuleRow& row : list.Rows()) {
             converted.push_back({Shown(row.kind), QString::number(row.line), Shown(row.header), Shown(row.text),
                                  Shown(row.path), Shown(row.notes)});
+            for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
+                texts.append(field).push_back('\0');
+            }
         }
     }
     int turn = 0;
     for (auto _ : state) {
         double seconds[4];  // the window at n, at 2n; the floor at n; the rows alone at n
         int rows[2] = {};
+        double keystroke = 0;
+        int kept = 0;
         for (int k = 0; k < 4; ++k) {
             const int i = (turn + k) % 4;
             if (i == 3) {
@@ -158,11 +193,15 @@ void RuleListWindow(benchmark::State& state)
                 seconds[i] = SecondsSince(start);
                 continue;
             }
-            seconds[i] = i == 2 ? ShowPlainTable(n, converted) : OpenListWindow(i == 0 ? n : n2, rows[i]);
+            seconds[i] = i == 2   ? ShowPlainTable(n, converted)
+                         : i == 0 ? OpenListWindow(n, rows[i], &keystroke, &kept)
+                                  : OpenListWindow(n2, rows[i]);
             QCoreApplication::processEvents();
         }
         ++turn;
-        if (rows[0] != 40000 || rows[1] != 80000 || converted.size() != 40000) {
+        std::size_t found = 0;
+        const double scan = ScanTexts(texts, found);
+        if (rows[0] != 40000 || rows[1] != 80000 || converted.size() != 40000 || kept == 0 || found == 0) {
             state.SkipWithError("the rows are not all there");
             break;
         }
@@ -171,6 +210,8 @@ void RuleListWindow(benchmark::State& state)
         state.counters["window2_ms"] = seconds[1] * 1e3;
         state.counters["floor_ms"] = seconds[2] * 1e3;
         state.counters["rows_ms"] = seconds[3] * 1e3;
+        state.counters["key_ms"] = keystroke * 1e3;
+        state.counters["key_floor_ms"] = scan * 1e3;
     }
 }
 

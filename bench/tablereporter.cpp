@@ -173,6 +173,12 @@ void TableReporter::PrintTable(std::ostream& out) const
                         Number(*window, "ms"), Number(*windowFloor, "ms"), *window / *windowFloor});
         rows.push_back({"opening the list of rules, four files of 20,000 vs 10,000 lines", Number(*window2, "ms"),
                         Number(*window, "ms"), *window2 / *window});
+        const auto key = counter("rule_list_window", "key_ms");
+        const auto keyFloor = counter("rule_list_window", "key_floor_ms");
+        if (key && keyFloor) {
+            rows.push_back({"a keystroke in the list's filter over 40,000 rows, to its painted rows (vs one scan of the same texts)",
+                            Number(*key, "ms"), Number(*keyFloor, "ms"), *key / *keyFloor});
+        }
         if (const auto rowsAlone = counter("rule_list_window", "rows_ms")) {
             rows.push_back({"opening the list of rules, 10,000 lines a file (vs the same rows with every note read without a window)",
                             Number(*window, "ms"), Number(*rowsAlone, "ms"), *window / *rowsAlone});
