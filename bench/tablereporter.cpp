@@ -185,6 +185,25 @@ void TableReporter::PrintTable(std::ostream& out) const
             }
         }
     }
+    const auto window = counter("rule_list_window", "window_ms");
+    const auto window2 = counter("rule_list_window", "window2_ms");
+    const auto windowFloor = counter("rule_list_window", "floor_ms");
+    if (window && window2 && windowFloor) {
+        rows.push_back({"opening the list of rules on four files of 10,000 lines with every note, to its painted rows (vs reading them and Qt alone showing the converted rows in a table view)",
+                        Number(*window, "ms"), Number(*windowFloor, "ms"), *window / *windowFloor});
+        rows.push_back({"opening the list of rules, four files of 20,000 vs 10,000 lines", Number(*window2, "ms"),
+                        Number(*window, "ms"), *window2 / *window});
+        const auto key = counter("rule_list_window", "key_ms");
+        const auto keyFloor = counter("rule_list_window", "key_floor_ms");
+        if (key && keyFloor) {
+            rows.push_back({"a keystroke in the list's filter over 40,000 rows, to its painted rows (vs one scan of the same texts)",
+                            Number(*key, "ms"), Number(*keyFloor, "ms"), *key / *keyFloor});
+        }
+        if (const auto rowsAlone = counter("rule_list_window", "rows_ms")) {
+            rows.push_back({"opening the list of rules, 10,000 lines a file (vs the same rows with every note read without a window)",
+                            Number(*window, "ms"), Number(*rowsAlone, "ms"), *window / *rowsAlone});
+        }
+    }
     const auto remove = counter("rule_list_remove", "remove_ms");
     const auto relist = counter("rule_list_remove", "relist_ms");
     const auto removeFloor = counter("rule_list_remove", "floor_ms");

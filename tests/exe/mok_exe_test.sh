@@ -96,9 +96,9 @@ expect_file "$rule$old" "決定"
 echo "registered: $rule"
 
 # The folder row's 削除 by the mouse: where the layer draws it with the prefix's fonts, (355, 158)
-# in a form of 391 by 461 pixels, scaled to the form as it is.
+# in a form of 391 by 499 pixels (the row of 一覧 included), scaled to the form as it is.
 read -r width height < <(xdotool getwindowgeometry "$form" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-click "$form" $((width * 355 / 391)) $((height * 158 / 461))
+click "$form" $((width * 355 / 391)) $((height * 158 / 499))
 focus "$(window 確認)"
 xdotool key y
 expect_file "$old" "削除"

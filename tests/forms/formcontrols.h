@@ -16,6 +16,7 @@ inline constexpr const char* kClear = "cb_7";
 inline constexpr const char* kSettings = "cb_12";
 inline constexpr const char* kPreview = "textb_7";  // the rule line "決定" would write
 inline constexpr const char* kNote = "label_8";     // why it would write none, or the mail's verdict
+inline constexpr const char* kRuleList = "cb_13";   // 一覧
 
 // One row per target: folder file, send, reply and forward template.
 struct TargetRow {
@@ -57,3 +58,25 @@ inline constexpr const char* kDecide = "cb_2";
 inline constexpr const char* kQuit = "cb_3";
 
 }  // namespace form3
+
+// The list of the rules already written.
+namespace form4 {
+
+inline constexpr const char* kFilter = "textb_1";
+inline constexpr const char* kList = "lv_1";
+inline constexpr const char* kRemove = "cb_1";
+inline constexpr const char* kUp = "cb_2";
+inline constexpr const char* kDown = "cb_3";
+inline constexpr const char* kUndo = "cb_4";
+inline constexpr const char* kToForm = "cb_5";
+inline constexpr const char* kClose = "cb_6";
+
+// The columns.
+inline constexpr int kKind = 0;
+inline constexpr int kLine = 1;
+inline constexpr int kHeader = 2;
+inline constexpr int kText = 3;
+inline constexpr int kPath = 4;
+inline constexpr int kNotes = 5;
+
+}  // namespace form4

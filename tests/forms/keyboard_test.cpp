@@ -31,12 +31,12 @@ TEST_F(MainFormTest, TabVisitsTheOpenControlsInTemplateOrder)
     const guitest::Handle window = guitest::WindowOf(*form);
     EXPECT_EQ(TabChain(window, Control(form1::kHeaderBox)),
               (std::vector<std::string>{form1::kHeaderBox, form1::kText, form1::kRows[0].tick, form1::kRows[1].tick, form1::kRows[2].tick, form1::kRows[3].tick,
-                                        form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed}));
+                                        form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed, form1::kRuleList}));
     // Ticked rows join the round at their place.
     Press(form1::kRows[0].tick);
     EXPECT_EQ(TabChain(window, Control(form1::kHeaderBox)),
               (std::vector<std::string>{form1::kHeaderBox, form1::kText, form1::kRows[0].tick, form1::kRows[0].path, form1::kRows[1].tick, form1::kRows[2].tick,
-                                        form1::kRows[3].tick, form1::kRows[0].browse, form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed}));
+                                        form1::kRows[3].tick, form1::kRows[0].browse, form1::kDecide, form1::kQuit, form1::kClear, form1::kSettings, form1::kFixed, form1::kRuleList}));
 }
 
 TEST_F(MainFormTest, MnemonicsPressTheirButtons)

@@ -63,7 +63,8 @@ private:
     void* native_ = nullptr;
 };
 
-enum class Key { Return, Escape, Tab };
+enum class Key { Return, Escape, Tab, Delete, Up, Down, Home, End };
+enum class Modifier { None, Shift, Control };
 
 // The next modal window is a message box: press the button of this answer (1 OK, 2 Cancel,
 // 6 Yes, 7 No ...).
@@ -92,7 +93,7 @@ bool IsEnabled(Handle windowOrControl);
 
 // A mouse click on a button or check box.
 void PressButton(Handle button);
-void PressKey(Handle control, Key key);
+void PressKey(Handle control, Key key, Modifier modifier = Modifier::None);
 // Alt with a letter, as a user reaches a caption's mnemonic.
 void PressAltKey(Handle window, char letter);
 // Inserts text at the cursor as an input method commits it (any script, unlike key clicks).
@@ -116,6 +117,29 @@ int TopItem(Handle list);
 void ScrollToItem(Handle list, int index);
 // Chooses the item of a combo box (from its open list) or list box (a click) as a user does.
 void PickItem(Handle comboOrList, int index);
+// A list view's rows as the user sees them: how many, a cell's text as shown (a long one
+// cut), the column titles, and the rows selected, ascending.
+int RowCount(Handle listView);
+std::string CellText(Handle listView, int row, int column);
+std::vector<std::string> ColumnTitles(Handle listView);
+int ColumnWidth(Handle listView, int column);  // pixels
+std::vector<int> SelectedRows(Handle listView);
+// Selects rows of a list view as a user does: a click on the first, Ctrl and a click on
+// each other one, each scrolled into view first.
+void SelectRows(Handle listView, const std::vector<int>& rows);
+// A control's place in its window's client area, in pixels.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+Place PlaceOf(Handle control);
+// Drags a window's border so that its client area grows by these pixels (shrinks when
+// negative), as far as the window lets it.
+void GrowWindow(Handle window, int width, int height);
+// A window's client area size.
+Place ClientArea(Handle window);
 // Whether a point in client coordinates of the control lies inside it.
 bool ContainsClientPoint(Handle control, int x, int y);
 // Drops files at the middle of target the way the window system delivers a drop: to the

@@ -64,6 +64,10 @@ const WEventTableEntry kSettingsEvents[] = {
     {ClickEvent, WHandler(&Form1::EditHeaderLists)},
     {NullEvent,  nullptr},
 };
+const WEventTableEntry kRuleListEvents[] = {
+    {ClickEvent, WHandler(&Form1::OpenRuleList)},
+    {NullEvent,  nullptr},
+};
 // A path typed or chosen, or the form back at the front after the user was elsewhere:
 // whatever the files said before may have changed.
 const WEventTableEntry kPathBoxEvents[] = {
@@ -93,6 +97,7 @@ ControlEventTables Form1::ControlTables()
         {cb_6, kCloseEvents},
         {cb_7, kClearEvents},
         {cb_12, kSettingsEvents},
+        {cb_13, kRuleListEvents},
     };
     for (const Target& target : kTargets) {
         tables.emplace_back(this->*target.checkbox, kTargetCheckEvents);

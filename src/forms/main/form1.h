@@ -5,6 +5,7 @@
 #include "forms/main/form1_base.h"
 #include "forms/main/rulefilefacts.h"
 #include "forms/main/rulerefusals.h"
+#include "forms/rules/ruleformtarget.h"
 #include "mail/mailheaderreader.h"
 #include "settings/recs.h"
 #include "toolkit/text/wfilepath.h"
@@ -23,7 +24,7 @@ inline constexpr const char8_t* kSameRuleNote = u8"※同じ設定が既にあ�
 // The one main form while it exists; its close ends the program.
 extern Form1* main_form;
 
-class Form1 : public __Form1_Base {
+class Form1 : public __Form1_Base, public RuleFormTarget {
 public:
     // settingsFolder holds the locator file and the header lists; by default
     // SettingsFolder::Current().
@@ -61,6 +62,11 @@ public:
     bool ToggleTarget(WObject* source, WEventData* data);
     bool ClearForm(WObject* source, WEventData* data);
     bool EditHeaderLists(WObject* source, WEventData* data);
+    // The list of the rules already in the definition files ("一覧"), with the loaded mail's
+    // notes.
+    bool OpenRuleList(WObject* source, WEventData* data);
+    FormTransferFacts TransferFacts(const RuleRow& row) override;
+    void TakeRule(const RuleRow& row) override;
     bool RequestClose(WObject* source, WEventData* data);
     // Adds the headers of a mail file to combo_1 and their values to combo_2; false, after
     // saying so, when the file cannot be read.

@@ -70,6 +70,7 @@ void __Form1_Base::CreateComponents()
     combo_2 = new WComboBox;
     textb_7 = new WTextBox;
     label_8 = new WLabel;
+    cb_13 = new WCommandButton;
 
     SetIcon("mok");
     SetFont(WFont(u8"9.ＭＳ Ｐゴシック.CharSet=128"));
@@ -91,6 +92,7 @@ void __Form1_Base::CreateComponents()
         {cb_1, 126, "cb_1"},             {cb_6, 127, "cb_6"},             {cb_7, 128, "cb_7"},
         {cb_12, 130, "cb_12"},           {checkbox_5, 131, "checkbox_5"}, {label_3, 132, "label_3"},
         {combo_2, 133, "combo_2"},       {textb_7, 134, "textb_7"},       {label_8, 135, "label_8"},
+        {cb_13, 136, "cb_13"},
     };
     for (const auto& c : controls) {
         c.control->LoadWindow(this, c.id);
@@ -121,7 +123,7 @@ void __Form1_Base::CreateComponents()
     for (WCheckBox* box : {checkbox_1, checkbox_2, checkbox_3, checkbox_4, checkbox_5}) {
         box->SetChecked(false);
     }
-    for (WCommandButton* button : {cb_2, cb_3, cb_4, cb_5, cb_8, cb_9, cb_10, cb_11, cb_1, cb_6, cb_7, cb_12}) {
+    for (WCommandButton* button : {cb_2, cb_3, cb_4, cb_5, cb_8, cb_9, cb_10, cb_11, cb_1, cb_6, cb_7, cb_12, cb_13}) {
         button->SetPushed(false);
     }
     for (WCommandButton* button : {cb_3, cb_4, cb_5}) {
@@ -147,7 +149,7 @@ bool __Form1_Base::DestroyComponents(WObject*, WEventData*)
     const WObject* components[] = {
         combo_1, textb_1, label_1, label_2, checkbox_1, textb_3, checkbox_2, textb_4, checkbox_3, textb_5,
         checkbox_4, textb_6, cb_2, cb_3, cb_4, cb_5, label_4, label_5, label_6, label_7, cb_8, cb_9, cb_10,
-        file_dialog, cb_11, cb_1, cb_6, cb_7, message_box, cb_12, checkbox_5, label_3, combo_2, textb_7, label_8,
+        file_dialog, cb_11, cb_1, cb_6, cb_7, message_box, cb_12, checkbox_5, label_3, combo_2, textb_7, label_8, cb_13,
     };
     for (const WObject* component : components) {
         delete component;
@@ -156,7 +158,7 @@ bool __Form1_Base::DestroyComponents(WObject*, WEventData*)
     textb_1 = textb_3 = textb_4 = textb_5 = textb_6 = textb_7 = nullptr;
     label_1 = label_2 = label_3 = label_4 = label_5 = label_6 = label_7 = label_8 = nullptr;
     checkbox_1 = checkbox_2 = checkbox_3 = checkbox_4 = checkbox_5 = nullptr;
-    cb_1 = cb_2 = cb_3 = cb_4 = cb_5 = cb_6 = cb_7 = cb_8 = cb_9 = cb_10 = cb_11 = cb_12 = nullptr;
+    cb_1 = cb_2 = cb_3 = cb_4 = cb_5 = cb_6 = cb_7 = cb_8 = cb_9 = cb_10 = cb_11 = cb_12 = cb_13 = nullptr;
     file_dialog = nullptr;
     message_box = nullptr;
     return false;

@@ -1,4 +1,4 @@
-// The main form's 35 components and their creation, as a form designer lays them out.
+// The main form's 36 components and their creation, as a form designer lays them out.
 #pragma once
 
 #include "forms/common/controleventtables.h"
@@ -52,6 +52,7 @@ public:
     WComboBox* combo_2 = nullptr;
     WTextBox* textb_7 = nullptr;
     WLabel* label_8 = nullptr;
+    WCommandButton* cb_13 = nullptr;
 
 protected:
     // Creates the components, binds them to the template, gives them their names and start

@@ -52,12 +52,14 @@ constexpr WDialogItemTemplate kItems[] = {
     // Below it, on lines of their own so that they are read whole: why "決定" would write
     // nothing for a target or at all, or whether the rule matches the loaded mail.
     {135, Label, nullptr, 10, 181, 200, 18, 0},                                             // label_8
+    // The rules already in the definition files; the form grew by a row for it.
+    {136, PushButton, u8"一覧(&L)", 170, 203, 40, 14, TabStop},                             // cb_13
 };
 
 constexpr WDialogTemplate kForm1Template = {
     "ID_Form1",
     u8"Mok1.19-Korimail Easy Filter",
-    235, 114, 219, 204,
+    235, 114, 219, 222,
     Resizable | MinimizeBox | MaximizeBox,
     u8"9.ＭＳ Ｐゴシック",
     kItems,

@@ -13,6 +13,7 @@ enum class WControlKind {
     TextBox,
     ComboBox,
     ListBox,
+    ListView,  // rows with columns, several selectable, asked for only the rows shown
 };
 
 // Style flags of forms and controls; only those that change behaviour or look exist.
@@ -31,6 +32,8 @@ enum : std::uint32_t {
     NoWordWrap = 0x0400,     // label: one line
     Border = 0x0800,         // text box: framed
     ReadOnly = 0x1000,       // text box: the user can select and copy, not edit
+    Stretch = 0x2000,        // takes the room a resizable form gains; controls right of it or
+                             // below it move along
     // Forms only.
     Centered = 0x00010000,   // centred on the owner (or the screen) instead of placed
     Resizable = 0x00020000,

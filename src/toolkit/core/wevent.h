@@ -17,6 +17,7 @@ enum WEventID : std::int32_t {
     ActivateEvent = 2,  // a form became the active window, at its first showing or coming back
     LostFocusEvent = 5,
     ChangeEvent = 9,  // a text box's text changed, typed or set by the program
+    KeyDownEvent = 15,  // a list view's key the control does not use itself (WKeyEventData)
     NullEvent = 28,  // never raised; ends an event table
     ClickEvent = 30,
     SelectEvent = 41,
@@ -52,6 +53,12 @@ struct WDropFileEventData : WEventData {
     int count = 0;
     std::vector<WString> fileNames;
     std::optional<RefusedHostName> refused;
+};
+
+// KeyDownEvent: the key, by its Windows virtual-key code on every platform.
+struct WKeyEventData : WEventData {
+    static constexpr int kDelete = 0x2E;
+    int key = 0;
 };
 
 // A handler is a member function of the target: (source, data) -> consumed.

@@ -7,17 +7,21 @@
 #include "toolkit/qt/formplacement.h"
 #include "toolkit/qt/formwidget.h"
 #include "toolkit/qt/qtbridge.h"
+#include "toolkit/qt/rowtableview.h"
 #include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/wform_p.h"
 #include "toolkit/qt/widgetsizing.h"
+#include "toolkit/widgets/formlayout_p.h"
 #include "toolkit/widgets/wfont.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QWindow>
 
 namespace {
@@ -70,6 +74,24 @@ QWidget* CreateControl(const WDialogItemTemplate& item, QWidget* parent)
         list->setWindowTitle(caption);
         return list;
     }
+    case WControlKind::ListView: {
+        auto* table = new RowTableView(parent);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the list, as it leaves every other control.
+        table->setTabKeyNavigation(false);
+        table->setWordWrap(false);
+        table->setShowGrid(false);
+        table->verticalHeader()->hide();
+        // Rows of one height are placed without asking for any row's size.
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table->horizontalHeader()->setHighlightSections(false);
+        table->setWindowTitle(caption);
+        return table;
+    }
     }
     return nullptr;
 }
@@ -101,7 +123,10 @@ FormWidget* BuildFormWindow(WForm* form, FormPrivate* d, const WDialogTemplate& 
     window->resize(frame.width, frame.height);
     if (!(t.style & WStyle::Resizable)) {
         window->setFixedSize(frame.width, frame.height);
+    } else if (FormLayout::StretchItem(t)) {
+        window->setMinimumSize(frame.width, frame.height);
     }
+    window->base = base;
     // A first place now; the form takes its final one when it is first shown (FormWidget).
     window->placement = &t;
     window->owner = owner;

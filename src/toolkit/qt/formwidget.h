@@ -1,6 +1,8 @@
 // Inside the toolkit only: the top-level widget behind a form.
 #pragma once
 
+#include "toolkit/qt/dialogunits.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +21,8 @@ public:
     // What places the form when it is first shown: its template and its owner (may be null).
     const WDialogTemplate* placement = nullptr;
     QPointer<QWidget> owner;
+    // The font's dialog base units, by which the template's places become pixels.
+    DialogBaseUnits base{};
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,6 +34,8 @@ protected:
     // Places the form at its first showing, when its owner stands where it will be seen
     // and the window system's frame around it is known.
     void showEvent(QShowEvent* event) override;
+    // A form with a stretching control gives it the room it gains.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool placed_ = false;

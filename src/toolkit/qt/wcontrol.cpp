@@ -8,6 +8,7 @@
 #include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/witemcontrol_p.h"
 #include "toolkit/qt/wform_p.h"
+#include "toolkit/widgets/listview_p.h"
 #include "toolkit/widgets/windowbackend_p.h"
 #include "toolkit/widgets/wform.h"
 
@@ -131,6 +132,9 @@ void ToolkitAccess::ReleaseControl(WControl* control)
     }
     if (ItemControlPrivate* items = Items(control)) {
         items->items.port.reset();
+    }
+    if (ListViewState* list = WindowBackend::ListViewOf(control)) {
+        list->port.reset();
     }
     d->widget = nullptr;
     d->form = nullptr;

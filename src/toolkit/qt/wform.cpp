@@ -9,6 +9,7 @@
 #include "toolkit/qt/toolkitaccess_p.h"
 #include "toolkit/qt/wform_p.h"
 #include "toolkit/widgets/wcontrol.h"
+#include "toolkit/widgets/formlayout_p.h"
 #include "toolkit/widgets/windowbackend_p.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 namespace {
@@ -64,6 +66,36 @@ void FormWidget::showEvent(QShowEvent* event)
         move(FormPlace(this, *placement, owner));
     }
     QWidget::showEvent(event);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const WDialogItemTemplate* stretch = placement ? FormLayout::StretchItem(*placement) : nullptr;
+    const FormPrivate* d = form ? ToolkitAccess::Form(form) : nullptr;
+    if (!stretch || !d) {
+        return;
+    }
+    const auto pixels = [this](int x, int y, int width, int height) {
+        const PixelRect r = DialogUnitsToPixels(base, x, y, width, height);
+        return FormLayout::Rect{r.x, r.y, r.width, r.height};
+    };
+    const FormLayout::Rect client = pixels(0, 0, placement->width, placement->height);
+    const FormLayout::Rect stretchPlace = pixels(stretch->x, stretch->y, stretch->width, stretch->height);
+    const int grownX = width() - client.width;
+    const int grownY = height() - client.height;
+    for (const auto& [item, widget] : d->controls.Items()) {
+        if (!widget) {
+            continue;
+        }
+        const FormLayout::Rect r = FormLayout::Place(pixels(item->x, item->y, item->width, item->height),
+                                                     item == stretch, stretchPlace, grownX, grownY);
+        if (item == stretch) {
+            widget->setGeometry(r.x, r.y, r.width, r.height);
+        } else {
+            widget->move(r.x, r.y);  // a control fitted to its caption keeps its size
+        }
+    }
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -2,23 +2,13 @@
 #include "toolkit/widgets/itemlist_p.h"
 
 #include "toolkit/core/toolkitwarning.h"
+#include "toolkit/widgets/programchange_p.h"
 #include "toolkit/widgets/windowbackend_p.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-class ProgramChange {
-public:
-    explicit ProgramChange(ItemControlState* d) : d_(d) { ++d_->programChanges; }
-    ~ProgramChange() { --d_->programChanges; }
-    ProgramChange(const ProgramChange&) = delete;
-    ProgramChange& operator=(const ProgramChange&) = delete;
-
-private:
-    ItemControlState* d_;
-};
 
 // The control's items while it is bound to a window; nullptr otherwise.
 ItemPort* PortOf(const ItemControlState* d)

@@ -5,6 +5,7 @@
 #include "toolkit/win32/controlsizing.h"
 #include "toolkit/win32/formfont.h"
 #include "toolkit/win32/formwindow.h"
+#include "toolkit/win32/systemfunction.h"
 #include "toolkit/win32/widgettext.h"
 #include "toolkit/win32/wform_p.h"
 #include "toolkit/widgets/wfont.h"
@@ -66,8 +67,9 @@ DWORD FormStyle(std::uint32_t style)
 }
 
 struct ControlClass {
-    WORD atom;
+    WORD atom;  // 0: the class is named
     DWORD style;
+    const wchar_t* name = nullptr;
 };
 
 // The system's control for each kind. Combo and list boxes are never sorted by the system:
@@ -104,6 +106,9 @@ ControlClass ClassOf(const WDialogItemTemplate& item)
                                    WS_VSCROLL)};
     case WControlKind::ListBox:
         return {kListBoxClass, static_cast<DWORD>(LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER)};
+    case WControlKind::ListView:
+        // Owner data: the control keeps no rows and asks for the cells it draws.
+        return {0, static_cast<DWORD>(LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS), WC_LISTVIEWW};
     }
     return {kStaticClass, SS_LEFT};
 }
@@ -153,6 +158,19 @@ void PlaceForm(HWND window, const WDialogTemplate& t, HWND owner)
     }
 }
 
+// The list view's class is the common controls' and registered only on demand; their DLL
+// is loaded at the first form that has one.
+void RegisterListViewClass()
+{
+    using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    static const bool registered = [] {
+        const auto init = SystemFunction<Init>(L"comctl32.dll", "InitCommonControlsEx");
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+        return init && init(&controls);
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> DialogBuilder::Build(const WDialogTemplate& t, const wchar_t* face)
@@ -194,8 +212,12 @@ std::vector<std::uint8_t> DialogBuilder::Build(const WDialogTemplate& t, const w
         w.Short(static_cast<short>(item.width));
         w.Short(static_cast<short>(item.height));
         w.Dword(static_cast<DWORD>(item.id));
-        w.Word(0xFFFF);
-        w.Word(ClassOf(item).atom);
+        if (const ControlClass type = ClassOf(item); type.name) {
+            w.Text(type.name);
+        } else {
+            w.Word(0xFFFF);
+            w.Word(type.atom);
+        }
         w.Text(WidgetText::ToWide(item.caption));
         w.Word(0);  // no creation data
     }
@@ -207,6 +229,10 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
     const WFont font(t.font ? WString(t.font) : WString(u8"9.ＭＳ Ｐゴシック"));
     const std::wstring face = FormFont::InstalledFace(font);
     const std::vector<std::uint8_t> bytes = Build(t, face.c_str());
+    if (std::any_of(t.items.begin(), t.items.end(),
+                    [](const WDialogItemTemplate& item) { return item.kind == WControlKind::ListView; })) {
+        RegisterListViewClass();
+    }
     HWND window = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
                                                reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
                                                FormWindow::Procedure, reinterpret_cast<LPARAM>(form));
@@ -214,6 +240,7 @@ HWND DialogBuilder::CreateFormWindow(WForm* form, FormPrivate* d, const WDialogT
         return nullptr;
     }
     PlaceForm(window, t, owner);
+    d->dialogTemplate = &t;
     d->state.defaultButton = 0;
     d->state.cancelButton = 0;
     for (const WDialogItemTemplate& item : t.items) {

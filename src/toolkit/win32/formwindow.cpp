@@ -7,6 +7,8 @@
 #include "toolkit/win32/toolkitaccess_p.h"
 #include "toolkit/win32/witemcontrol_p.h"
 #include "toolkit/win32/wform_p.h"
+#include "toolkit/win32/wlistview_p.h"
+#include "toolkit/widgets/formlayout_p.h"
 #include "toolkit/widgets/wcontrol.h"
 #include "toolkit/widgets/wform.h"
 
@@ -41,9 +43,60 @@ bool IsFocusChange(WControlKind kind, int code)
     case WControlKind::ListBox:
         return code == LBN_SETFOCUS || code == LBN_KILLFOCUS;
     case WControlKind::Label:
+    case WControlKind::ListView:  // tells through WM_NOTIFY
         break;
     }
     return false;
+}
+
+FormLayout::Rect Pixels(HWND form, int x, int y, int width, int height)
+{
+    // Each value on its own, as the dialog manager maps a template's places and sizes.
+    RECT r{x, y, width, height};
+    ::MapDialogRect(form, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The stretching control takes the room the client area gained over the template's.
+void LayOut(HWND window, const FormPrivate* d)
+{
+    const WDialogTemplate* t = d->dialogTemplate;
+    const WDialogItemTemplate* stretch = t ? FormLayout::StretchItem(*t) : nullptr;
+    if (!stretch) {
+        return;
+    }
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const FormLayout::Rect start = Pixels(window, 0, 0, t->width, t->height);
+    const FormLayout::Rect stretchPlace = Pixels(window, stretch->x, stretch->y, stretch->width, stretch->height);
+    const int grownX = client.right - start.width;
+    const int grownY = client.bottom - start.height;
+    for (const auto& [item, control] : d->controls.Items()) {
+        if (!::IsWindow(control)) {
+            continue;
+        }
+        const FormLayout::Rect r = FormLayout::Place(Pixels(window, item->x, item->y, item->width, item->height),
+                                                     item == stretch, stretchPlace, grownX, grownY);
+        // A control fitted to its caption keeps its size.
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (item == stretch ? 0 : SWP_NOSIZE);
+        ::SetWindowPos(control, nullptr, r.x, r.y, r.width, r.height, flags);
+    }
+    ::InvalidateRect(window, nullptr, TRUE);
+}
+
+// A form with a stretching control is never smaller than its template.
+void LimitSize(HWND window, const FormPrivate* d, MINMAXINFO* limits)
+{
+    const WDialogTemplate* t = d->dialogTemplate;
+    if (!t || !FormLayout::StretchItem(*t)) {
+        return;
+    }
+    const FormLayout::Rect start = Pixels(window, 0, 0, t->width, t->height);
+    RECT frame{0, 0, start.width, start.height};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(window, GWL_EXSTYLE)));
+    limits->ptMinTrackSize.x = frame.right - frame.left;
+    limits->ptMinTrackSize.y = frame.bottom - frame.top;
 }
 
 }  // namespace
@@ -125,6 +178,21 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         }
         return TRUE;
     }
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        WControl* control = header ? ToolkitAccess::ControlOf(form, header->hwndFrom) : nullptr;
+        return control && ListView::Notify(control, header) ? TRUE : FALSE;
+    }
+    case WM_SIZE:
+        if (const FormPrivate* d = ToolkitAccess::Form(form); d && wParam != SIZE_MINIMIZED) {
+            LayOut(window, d);
+        }
+        return FALSE;
+    case WM_GETMINMAXINFO:
+        if (const FormPrivate* d = ToolkitAccess::Form(form)) {
+            LimitSize(window, d, reinterpret_cast<MINMAXINFO*>(lParam));
+        }
+        return FALSE;
     case DM_GETDEFID:
         // The form routes Enter itself: the dialog manager is told of no default button, so
         // that Enter always comes as command 1.
@@ -205,6 +273,7 @@ void FormWindow::OnControlNotification(WForm* form, HWND window, int code)
         break;
     }
     case WControlKind::Label:
+    case WControlKind::ListView:
         break;
     }
 }

@@ -1,4 +1,5 @@
 // Child controls: binding to a template control of a form, and dropped files.
+#include "toolkit/widgets/listview_p.h"
 #include "toolkit/widgets/wcontrol.h"
 #include "toolkit/core/toolkitwarning.h"
 
@@ -104,6 +105,9 @@ void ToolkitAccess::ReleaseControl(WControl* control)
     }
     if (ItemControlPrivate* items = Items(control)) {
         items->items.port.reset();
+    }
+    if (ListViewState* list = WindowBackend::ListViewOf(control)) {
+        list->port.reset();
     }
     d->hwnd = nullptr;
     d->form = nullptr;

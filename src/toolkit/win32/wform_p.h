@@ -8,4 +8,6 @@
 struct FormPrivate : WWindowPrivate {
     FormState state;
     FormControls<HWND> controls;
+    // The template the window was made from, once it is made.
+    const WDialogTemplate* dialogTemplate = nullptr;
 };

@@ -110,6 +110,38 @@ TEST_F(FormPlacementTest, TheHeaderListEditor)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(FormPlacementTest, TheListOfRulesAndItsRoomToGrow)
+{
+    Open();
+    bool shown = false;
+    guitest::ActOnNextDialog([&](guitest::Handle dialog) {
+        shown = true;
+        QWidget* list = QtWidget(dialog);
+        ExpectPlaced(list, MainWindow(), "ID_Form4");
+        // Resizable, from its template's size up to the screen.
+        EXPECT_LT(list->minimumWidth(), list->maximumWidth());
+        EXPECT_LT(list->minimumHeight(), list->maximumHeight());
+        guitest::Close(dialog);
+    });
+    Press(form1::kRuleList);
+    EXPECT_TRUE(shown);
+}
+
+// The main form grew by a row for "一覧"; every control it had stays where it was, and the
+// new button lies inside the form, below the others.
+TEST_F(FormPlacementTest, TheMainFormsNewButtonTakesARowOfItsOwn)
+{
+    Open();
+    const guitest::Place button = guitest::PlaceOf(Control(form1::kRuleList));
+    const guitest::Place client = guitest::ClientArea(guitest::WindowOf(*form));
+    EXPECT_LE(button.x + button.width, client.width);
+    EXPECT_LE(button.y + button.height, client.height);
+    for (const char* name : {form1::kNote, form1::kPreview, form1::kSettings, form1::kDecide}) {
+        const guitest::Place other = guitest::PlaceOf(Control(name));
+        EXPECT_GE(button.y, other.y + other.height) << name;
+    }
+}
+
 // Qt's own dialogs, the message box and the file dialog, as they are shown: the frame of
 // each when it appears.
 class ShownDialogs : public QObject {

@@ -83,6 +83,7 @@ TEST_F(FormAccessibilityTest, TheMainFormSaysWhatTheEyeSees)
                     {"cb_6", u8"終了", Button},
                     {"cb_7", u8"クリア(Q)", Button},
                     {"cb_12", u8"設定(W)", Button},
+                    {"cb_13", u8"一覧(L)", Button},
                     {"checkbox_5", u8"固定", CheckBox},
                     {"textb_7", u8"書き込まれる設定", Text},
                     {"label_3", u8"固定", Label},
@@ -111,6 +112,39 @@ TEST_F(FormAccessibilityTest, TheHeaderListEditorSaysWhatTheEyeSees)
         guitest::PressButton(guitest::FindControl(dialog, "cb_4"));
     });
     Press(form1::kSettings);
+}
+
+// The list's rows are heard row by row, cell by cell.
+TEST_F(FormAccessibilityTest, TheListOfRulesSaysWhatTheEyeSees)
+{
+    folder.Write("kori/folders.def", "/^FROM:.*boss/ " + Kori("box.fld") + "\r\n");
+    folder.Write("kori/box.fld", "");
+    Open();
+    guitest::ActOnNextDialog([](guitest::Handle dialog) {
+        ExpectTable(QtWidget(dialog), u8"設定の一覧",
+                    {
+                        {"label_1", u8"絞り込み", Label},
+                        {"textb_1", u8"絞り込み", Text},
+                        {"lv_1", u8"設定", QAccessible::Table},
+                        {"cb_1", u8"削除(D)", Button},
+                        {"cb_2", u8"上へ(U)", Button},
+                        {"cb_3", u8"下へ(N)", Button},
+                        {"cb_4", u8"元に戻す(Z)", Button},
+                        {"cb_5", u8"フォームへ(F)", Button},
+                        {"cb_6", u8"閉じる", Button},
+                    });
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(QtWidget(guitest::FindControl(dialog, "lv_1")));
+        ASSERT_NE(list, nullptr);
+        QAccessibleTableInterface* table = list->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rowCount(), 4);  // the rule, and a row for each of the three missing files
+        EXPECT_EQ(table->columnCount(), 6);
+        QAccessibleInterface* cell = table->cellAt(0, 3);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "boss");
+        guitest::Close(dialog);
+    });
+    Press(form1::kRuleList);
 }
 
 TEST_F(FormAccessibilityTest, TheIniDialogSaysWhatTheEyeSees)

@@ -123,7 +123,30 @@ TEST_F(FormWindowTreeTest, TheMainFormFallsBackToItsCaptions)
                    {"cb_4", u8"検索"},   {"cb_5", u8"検索"},   {"cb_8", u8"削除"},    {"cb_9", u8"削除"},
                    {"cb_10", u8"削除"},  {"cb_11", u8"削除"},  {"cb_1", u8"決定"},    {"cb_6", u8"終了"},
                    {"cb_7", u8"クリア(Q)"}, {"cb_12", u8"設定(W)"}, {"checkbox_5", u8""}, {"textb_7", u8""},
+                   {"cb_13", u8"一覧(L)"},
                }));
+}
+
+// The filter box has its label just before it; the list's name "設定" comes from the
+// annotation service only.
+TEST_F(FormWindowTreeTest, TheListOfRulesFallsBackToItsCaptions)
+{
+    Open();
+    guitest::ActOnNextDialog([](guitest::Handle dialog) {
+        ExpectTree(dialog, u8"設定の一覧",
+                   Utf8({
+                       {"textb_1", u8"絞り込み"},
+                       {"lv_1", u8""},
+                       {"cb_1", u8"削除(D)"},
+                       {"cb_2", u8"上へ(U)"},
+                       {"cb_3", u8"下へ(N)"},
+                       {"cb_4", u8"元に戻す(Z)"},
+                       {"cb_5", u8"フォームへ(F)"},
+                       {"cb_6", u8"閉じる"},
+                   }));
+        guitest::Close(dialog);
+    });
+    Press(form1::kRuleList);
 }
 
 TEST_F(FormWindowTreeTest, TheHeaderListEditorFallsBackToItsCaptions)

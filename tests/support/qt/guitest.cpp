@@ -24,6 +24,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
+#include <QHeaderView>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -361,10 +363,14 @@ void PressButton(Handle control)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-void PressKey(Handle control, Key key)
+void PressKey(Handle control, Key key, Modifier modifier)
 {
-    const Qt::Key qtKey = key == Key::Return ? Qt::Key_Return : key == Key::Escape ? Qt::Key_Escape : Qt::Key_Tab;
-    QTest::keyClick(QtWidget(control), qtKey);
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Delete,
+                                        Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Home, Qt::Key_End};
+    const Qt::KeyboardModifiers modifiers = modifier == Modifier::Shift     ? Qt::ShiftModifier
+                                            : modifier == Modifier::Control ? Qt::ControlModifier
+                                                                            : Qt::NoModifier;
+    QTest::keyClick(QtWidget(control), kKeys[static_cast<int>(key)], modifiers);
 }
 
 void PressAltKey(Handle window, char letter)
@@ -447,6 +453,98 @@ void PickItem(Handle control, int index)
         return;
     }
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
+}
+
+namespace {
+
+QTableView* TableOf(Handle listView)
+{
+    auto* table = qobject_cast<QTableView*>(QtWidget(listView));
+    if (!table || !table->model()) {
+        ADD_FAILURE() << "not a list view";
+        return nullptr;
+    }
+    return table;
+}
+
+}  // namespace
+
+int RowCount(Handle listView)
+{
+    QTableView* table = TableOf(listView);
+    return table ? table->model()->rowCount() : 0;
+}
+
+std::string CellText(Handle listView, int row, int column)
+{
+    QTableView* table = TableOf(listView);
+    return table ? table->model()->index(row, column).data().toString().toStdString() : std::string();
+}
+
+std::vector<std::string> ColumnTitles(Handle listView)
+{
+    std::vector<std::string> titles;
+    if (QTableView* table = TableOf(listView)) {
+        for (int i = 0; i < table->model()->columnCount(); ++i) {
+            titles.push_back(table->model()->headerData(i, Qt::Horizontal).toString().toStdString());
+        }
+    }
+    return titles;
+}
+
+int ColumnWidth(Handle listView, int column)
+{
+    QTableView* table = TableOf(listView);
+    return table ? table->horizontalHeader()->sectionSize(column) : 0;
+}
+
+std::vector<int> SelectedRows(Handle listView)
+{
+    std::vector<int> rows;
+    if (QTableView* table = TableOf(listView)) {
+        for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+            rows.push_back(index.row());
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SelectRows(Handle listView, const std::vector<int>& rows)
+{
+    QTableView* table = TableOf(listView);
+    if (!table) {
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QModelIndex index = table->model()->index(rows[i], 0);
+        if (!index.isValid()) {
+            ADD_FAILURE() << "SelectRows: no row " << rows[i];
+            return;
+        }
+        table->scrollTo(index);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                          table->visualRect(index).center());
+    }
+}
+
+Place PlaceOf(Handle control)
+{
+    const QRect r = QtWidget(control)->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void GrowWindow(Handle window, int width, int height)
+{
+    QWidget* widget = QtWidget(window);
+    widget->resize(widget->width() + width, widget->height() + height);
+    QApplication::processEvents();
+}
+
+Place ClientArea(Handle window)
+{
+    const QWidget* widget = QtWidget(window);
+    return {0, 0, widget->width(), widget->height()};
 }
 
 bool ContainsClientPoint(Handle control, int x, int y)

@@ -409,6 +409,37 @@ void DeliverKey(HWND window, UINT message, WPARAM key, LPARAM flags)
     }
 }
 
+// Shift or Ctrl held down while a key or click is delivered, as the controls read it from
+// the thread's keyboard state.
+class HeldModifier {
+public:
+    explicit HeldModifier(Modifier modifier)
+    {
+        if (modifier == Modifier::None) {
+            return;
+        }
+        vk_ = modifier == Modifier::Shift ? VK_SHIFT : VK_CONTROL;
+        ::GetKeyboardState(saved_);
+        BYTE state[256];
+        std::memcpy(state, saved_, sizeof state);
+        state[vk_] |= 0x80;
+        state[vk_ == VK_SHIFT ? VK_LSHIFT : VK_LCONTROL] |= 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~HeldModifier()
+    {
+        if (vk_) {
+            ::SetKeyboardState(saved_);
+        }
+    }
+    HeldModifier(const HeldModifier&) = delete;
+    HeldModifier& operator=(const HeldModifier&) = delete;
+
+private:
+    int vk_ = 0;
+    BYTE saved_[256] = {};
+};
+
 void PumpOnce()
 {
     MSG msg;
@@ -543,16 +574,20 @@ void PressButton(Handle control)
     Click(button);
 }
 
-void PressKey(Handle control, Key key)
+void PressKey(Handle control, Key key, Modifier modifier)
 {
     HWND window = Hwnd(control);
-    const WPARAM vk = key == Key::Return ? VK_RETURN : key == Key::Escape ? VK_ESCAPE : VK_TAB;
+    static constexpr WPARAM kKeys[] = {VK_RETURN, VK_ESCAPE, VK_TAB, VK_DELETE, VK_UP, VK_DOWN, VK_HOME, VK_END};
+    const WPARAM vk = kKeys[static_cast<int>(key)];
     // Keys go to the window with the focus.
     if (::GetFocus() != window) {
         ::SetFocus(window);
     }
-    DeliverKey(window, WM_KEYDOWN, vk, 1);
-    DeliverKey(window, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001));
+    const HeldModifier held(modifier);
+    // Arrows, Home, End and Delete are extended keys.
+    const LPARAM extended = key >= Key::Delete ? (1 << 24) : 0;
+    DeliverKey(window, WM_KEYDOWN, vk, 1 | extended);
+    DeliverKey(window, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001) | extended);
 }
 
 void PressAltKey(Handle window, char letter)
@@ -649,6 +684,128 @@ void PickItem(Handle control, int index)
         return;
     }
     ADD_FAILURE() << "PickItem: neither a combo box nor a list box";
+}
+
+namespace {
+
+HWND ListViewOf(Handle listView)
+{
+    HWND window = Hwnd(listView);
+    if (ClassOf(window) != WC_LISTVIEWW) {
+        ADD_FAILURE() << "not a list view";
+        return nullptr;
+    }
+    return window;
+}
+
+}  // namespace
+
+int RowCount(Handle listView)
+{
+    HWND window = ListViewOf(listView);
+    return window ? static_cast<int>(::SendMessageW(window, LVM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+std::string CellText(Handle listView, int row, int column)
+{
+    HWND window = ListViewOf(listView);
+    if (!window) {
+        return {};
+    }
+    std::wstring text(4096, L'\0');
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    const LRESULT length = ::SendMessageW(window, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+    return U8(text);
+}
+
+std::vector<std::string> ColumnTitles(Handle listView)
+{
+    std::vector<std::string> titles;
+    HWND window = ListViewOf(listView);
+    if (!window) {
+        return titles;
+    }
+    for (int i = 0;; ++i) {
+        wchar_t text[256] = {};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = 256;
+        if (!::SendMessageW(window, LVM_GETCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column))) {
+            return titles;
+        }
+        titles.push_back(U8(text));
+    }
+}
+
+int ColumnWidth(Handle listView, int column)
+{
+    HWND window = ListViewOf(listView);
+    return window ? static_cast<int>(::SendMessageW(window, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)) : 0;
+}
+
+std::vector<int> SelectedRows(Handle listView)
+{
+    std::vector<int> rows;
+    HWND window = ListViewOf(listView);
+    for (LRESULT row = -1;
+         window && (row = ::SendMessageW(window, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED)) >= 0;) {
+        rows.push_back(static_cast<int>(row));
+    }
+    return rows;
+}
+
+void SelectRows(Handle listView, const std::vector<int>& rows)
+{
+    HWND window = ListViewOf(listView);
+    if (!window) {
+        return;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ::SendMessageW(window, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows[i]), FALSE);
+        RECT r{};
+        r.left = LVIR_LABEL;
+        if (!::SendMessageW(window, LVM_GETITEMRECT, static_cast<WPARAM>(rows[i]), reinterpret_cast<LPARAM>(&r))) {
+            ADD_FAILURE() << "SelectRows: no row " << rows[i];
+            return;
+        }
+        const HeldModifier held(i == 0 ? Modifier::None : Modifier::Control);
+        const WPARAM keys = i == 0 ? 0 : MK_CONTROL;
+        const LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON | keys, point);
+        ::SendMessageW(window, WM_LBUTTONUP, keys, point);
+    }
+}
+
+Place PlaceOf(Handle control)
+{
+    HWND window = Hwnd(control);
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void GrowWindow(Handle window, int width, int height)
+{
+    HWND hwnd = Hwnd(window);
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    // As the border's drag does: the size goes through WM_GETMINMAXINFO.
+    ::SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left + width, r.bottom - r.top + height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpOnce();
+}
+
+Place ClientArea(Handle window)
+{
+    RECT r{};
+    ::GetClientRect(Hwnd(window), &r);
+    return {0, 0, r.right, r.bottom};
 }
 
 bool ContainsClientPoint(Handle control, int x, int y)
