@@ -84,7 +84,7 @@ void RuleListLoad(benchmark::State& state)
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadAndSplit(n));
         const double floor = SecondsSince(start);
-        if (list.Rows().size() != 40000 || list2.Rows().size() != 80000) {
+        if (list.RowCount() != 40000 || list2.RowCount() != 80000) {
             state.SkipWithError("the rows are not all there");
             break;
         }
@@ -101,7 +101,7 @@ void RuleListFilter(benchmark::State& state)
     static ListFolder n(10000);
     static RuleList list;
     static double first = 0;
-    if (list.Rows().empty()) {
+    if (list.RowCount() == 0) {
         list.Load(n.ini);
         // The first keystroke after a load or an edit folds the files' letters once.
         const auto start = std::chrono::steady_clock::now();
@@ -109,7 +109,7 @@ void RuleListFilter(benchmark::State& state)
         first = SecondsSince(start);
     }
     std::string texts;
-    for (const RuleRow& row : list.Rows()) {
+    for (const RuleRow& row : list.AllRows()) {
         for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
             texts.append(field).push_back('\0');
         }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -63,20 +64,6 @@ struct BytesHash {
     std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
 
-// Whether a row takes part in the shadow check: a rule of Mok's whose text gets a verdict.
-bool TakesPart(const RuleRow& row)
-{
-    return row.ownForm && !LeavesPatternToTheEngine(row.text);
-}
-
-// Whether every mail of later meets earlier first: the shadow check for one pair.
-bool Shadows(const RuleRow& earlier, const RuleRow& later)
-{
-    return TakesPart(earlier) &&
-           (earlier.header.IsEmpty() || AsciiCase::Equal(earlier.header.Bytes(), later.header.Bytes())) &&
-           (earlier.text.IsEmpty() || later.text.Find(earlier.text.GetText()) >= 0);
-}
-
 // Whether position of text starts a character: the lead bytes right before it pair up.
 bool StartsCharacter(std::string_view text, std::size_t position)
 {
@@ -93,17 +80,16 @@ bool StartsCharacter(std::string_view text, std::size_t position)
 // whole load (the four files often name the same folders).
 class RuleList::PathNotes {
 public:
-    const WString& Of(const WString& path)
+    const WString& Of(std::string_view path)
     {
-        const std::string_view bytes = path.Bytes();
-        auto it = notes_.find(bytes);
+        auto it = notes_.find(path);
         if (it == notes_.end()) {
-            it = notes_.emplace(std::string(bytes), Look(path)).first;
+            it = notes_.emplace(std::string(path), Look(WString::FromBytes(path))).first;
         }
         return it->second;
     }
 
-    bool NamesFile(const WString& path) { return Of(path).IsEmpty(); }
+    bool NamesFile(const WString& path) { return Of(path.Bytes()).IsEmpty(); }
 
 private:
     static WString Look(const WString& path)
@@ -147,7 +133,7 @@ void RuleList::Load(const WString& iniPath, const std::vector<WString>* mail)
 void RuleList::Reload()
 {
     files_.clear();
-    rows_.clear();
+    rowCount_ = 0;
     readFailures_.clear();
     baseNoteTexts_.assign(1, WString(""));
     extrasReady_ = false;
@@ -173,26 +159,24 @@ void RuleList::LoadFile(int target, PathNotes& paths)
 {
     FileState& file = files_.emplace_back();
     file.target = target;
-    file.firstRow = rows_.size();
-    RuleRow whole;
+    file.firstRow = rowCount_;
+    RuleRow& whole = file.whole;
     whole.target = target;
     whole.kind = WString(kKinds[target - 1]);
+    ++rowCount_;  // the whole file's row, until its lines are
     switch (PlaceOfDefinitionFile(iniPath_, target, file.file)) {
     case DefinitionPlace::Known:
         break;
     case DefinitionPlace::IniMissing:
         whole.notes = WString(u8"※KORIMAIL.iniがありません");
-        rows_.push_back(whole);
         return;
     case DefinitionPlace::DriveUnknown:
         whole.path = file.file;
         whole.notes = WString(u8"※ドライブ ") + WFilePath(file.file).GetDrive() + u8" が分かりません";
-        rows_.push_back(whole);
         return;
     case DefinitionPlace::NotFull:
         whole.path = file.file;
         whole.notes = WString(u8"※定義ファイルの位置が分かりません");
-        rows_.push_back(whole);
         return;
     }
     whole.path = file.file;
@@ -201,107 +185,203 @@ void RuleList::LoadFile(int target, PathNotes& paths)
     SafeFileWriter::Failure failure;
     if (!snapshot.Read(file.hostPath, &failure)) {
         whole.notes = WString(u8"※読み込めません");
-        rows_.push_back(whole);
         readFailures_.push_back(WString(u8"定義ファイル「") + file.file + u8"」を読み込めません。");
         return;
     }
     if (!snapshot.Exists()) {
         whole.notes = Notes().missing;
-        rows_.push_back(whole);
         return;
     }
     file.listed = true;
-    file.bytes = snapshot.Bytes();
-    file.lines = DefinitionLines::Split(file.bytes);
+    file.bytes = std::make_shared<const std::string>(snapshot.Bytes());
+    file.lines = DefinitionLines::Split(*file.bytes);
+    --rowCount_;
+    rowCount_ += file.lines.size();
     const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
     const std::uint32_t handWritten = BaseNote(Notes().handWritten);
-    rows_.reserve(rows_.size() + file.lines.size());
     file.facts.resize(file.lines.size());
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        const LineSpan& span = file.lines[i];
-        RuleRow& row = rows_.emplace_back();
-        row.target = target;
-        row.line = static_cast<int>(i + 1);
-        row.kind = whole.kind;
-        row.raw.assign(file.bytes, span.offset, span.length);
-        RuleLine rule = ParseRuleLine(row.raw, target, namesFile);
-        row.ownForm = rule.ownForm;
-        if (rule.ownForm) {
-            row.header = std::move(rule.header);
-            row.text = std::move(rule.text);
-            row.path = std::move(rule.path);
-            file.facts[i].baseNote = BaseNote(paths.Of(row.path));
-        } else {
-            row.text = WString::FromBytes(row.raw);
-            file.facts[i].baseNote = handWritten;
+        const std::string_view line = file.Line(i);
+        LineFacts& facts = file.facts[i];
+        RuleLineParts parts = ParseRuleLineParts(line, target, namesFile);
+        facts.ownForm = parts.ownForm;
+        if (!parts.ownForm) {
+            facts.baseNote = handWritten;
+            continue;
         }
+        facts.headerEnd = static_cast<std::uint32_t>(parts.headerEnd);
+        facts.patternStart = static_cast<std::uint32_t>(parts.patternStart);
+        facts.patternEnd = static_cast<std::uint32_t>(parts.patternEnd);
+        facts.pathStart = static_cast<std::uint32_t>(parts.pathStart);
+        if (parts.escaped) {
+            facts.escapedText = static_cast<int>(file.escapedTexts.size());
+            file.escapedTexts.push_back(std::move(parts.text));
+        }
+        facts.takesPart = !LeavesPatternToTheEngine(file.Text(i));
+        facts.baseNote = BaseNote(paths.Of(line.substr(parts.pathStart)));
     }
     AddNotes(file);
+}
+
+std::string_view RuleList::FileState::Header(std::size_t i) const
+{
+    const LineFacts& f = facts[i];
+    return Line(i).substr(2, f.headerEnd - 2);
+}
+
+std::string_view RuleList::FileState::Text(std::size_t i) const
+{
+    const LineFacts& f = facts[i];
+    if (f.escapedText >= 0) {
+        return escapedTexts[static_cast<std::size_t>(f.escapedText)].Bytes();
+    }
+    return Line(i).substr(f.patternStart, f.patternEnd - f.patternStart);
 }
 
 void RuleList::AddNotes(FileState& file)
 {
     const std::size_t count = file.lines.size();
-    // An empty file has no row to point at: data() + offset stays defined there.
-    RuleRow* rows = rows_.data() + file.firstRow;
     std::vector<ShadowFinder::Rule> rules(count);
     std::unordered_map<std::string_view, std::size_t> firstOfBytes;
     firstOfBytes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         LineFacts& facts = file.facts[i];
         facts.same = -1;
-        if (TakesPart(rows[i])) {
-            rules[i] = {&rows[i].header, &rows[i].text};
+        if (facts.ownForm && facts.takesPart) {
+            rules[i] = {true, file.Header(i), file.Text(i)};
         }
-        if (!rows[i].raw.empty()) {
-            const auto [it, added] = firstOfBytes.try_emplace(rows[i].raw, i);
+        const std::string_view raw = file.Line(i);
+        if (!raw.empty()) {
+            const auto [it, added] = firstOfBytes.try_emplace(raw, i);
             if (!added) {
                 facts.same = static_cast<int>(it->second);
             }
         }
-        facts.mail = hasMail_ && rules[i].header && MatchMail(mail_, rows[i].header, rows[i].text) == MailMatch::Matches;
     }
     const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
     for (std::size_t i = 0; i < count; ++i) {
         file.facts[i].shadow = shadowing[i];
     }
-    RenderNotes(file, 0);
 }
 
-void RuleList::RenderNotes(const FileState& file, std::size_t from)
+// Whether every mail of later meets earlier first: the shadow check for one pair.
+bool RuleList::Shadows(const FileState& file, std::size_t earlier, std::size_t later) const
 {
-    const NoteTexts& texts = Notes();
-    const auto firstMail = std::find_if(file.facts.begin(), file.facts.end(), [](const LineFacts& f) { return f.mail; });
-    const std::size_t used = static_cast<std::size_t>(firstMail - file.facts.begin());
-    std::string notes;
-    for (std::size_t i = from; i < file.facts.size(); ++i) {
-        const LineFacts& facts = file.facts[i];
-        RuleRow& row = rows_[file.firstRow + i];
-        notes.assign(baseNoteTexts_[facts.baseNote].Bytes());
-        if (facts.same >= 0) {
-            AddNote(notes, texts.samePrefix);
-            notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
-        } else if (facts.shadow >= 0) {
-            AddNote(notes, texts.shadowPrefix);
-            notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
-        }
-        if (facts.mail) {
-            AddNote(notes, texts.mailMatches);
-            if (i == used) {
-                AddNote(notes, texts.mailUsed);
-            }
-        }
-        // After an edit most rows tell what they told before.
-        if (notes != row.notes.Bytes()) {
-            row.notes = WString::FromBytes(notes);
+    const LineFacts& e = file.facts[earlier];
+    if (!e.ownForm || !e.takesPart) {
+        return false;
+    }
+    const std::string_view header = file.Header(earlier);
+    const std::string_view text = file.Text(earlier);
+    if (!header.empty() && !(file.facts[later].ownForm && AsciiCase::Equal(header, file.Header(later)))) {
+        return false;
+    }
+    if (text.empty()) {
+        return true;
+    }
+    const WString laterText = WString::FromBytes(file.facts[later].ownForm ? file.Text(later) : file.Line(later));
+    return laterText.Find(WString::FromBytes(text).GetText()) >= 0;
+}
+
+std::pair<std::size_t, std::size_t> RuleList::Locate(int row) const
+{
+    if (row < 0) {
+        throw std::out_of_range("RuleList row");
+    }
+    std::size_t at = static_cast<std::size_t>(row);
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        const FileState& file = files_[f];
+        if (at >= file.firstRow && at < file.firstRow + file.RowCount()) {
+            return {f, file.listed ? at - file.firstRow : std::string::npos};
         }
     }
+    throw std::out_of_range("RuleList row");
+}
+
+std::size_t RuleList::RowCount() const
+{
+    return rowCount_;
+}
+
+bool RuleList::MailMatches(const FileState& file, std::size_t line) const
+{
+    const LineFacts& facts = file.facts[line];
+    if (facts.mail < 0) {
+        facts.mail = hasMail_ && facts.ownForm && facts.takesPart &&
+                     MatchMail(mail_, WString::FromBytes(file.Header(line)), WString::FromBytes(file.Text(line))) ==
+                         MailMatch::Matches;
+    }
+    return facts.mail > 0;
+}
+
+WString RuleList::NotesOf(const FileState& file, std::size_t line) const
+{
+    const NoteTexts& texts = Notes();
+    const LineFacts& facts = file.facts[line];
+    std::string notes(baseNoteTexts_[facts.baseNote].Bytes());
+    if (facts.same >= 0) {
+        AddNote(notes, texts.samePrefix);
+        notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
+    } else if (facts.shadow >= 0) {
+        AddNote(notes, texts.shadowPrefix);
+        notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
+    }
+    if (MailMatches(file, line)) {
+        AddNote(notes, texts.mailMatches);
+        // The first match stands at or before this line: the search stops there.
+        if (file.firstMail == -2) {
+            std::size_t first = 0;
+            while (!MailMatches(file, first)) {
+                ++first;
+            }
+            file.firstMail = static_cast<int>(first);
+        }
+        if (static_cast<std::size_t>(file.firstMail) == line) {
+            AddNote(notes, texts.mailUsed);
+        }
+    }
+    return WString::FromBytes(notes);
+}
+
+RuleRow RuleList::Row(int index) const
+{
+    const auto [f, line] = Locate(index);
+    const FileState& file = files_[f];
+    if (line == std::string::npos) {
+        return file.whole;
+    }
+    const LineFacts& facts = file.facts[line];
+    RuleRow row;
+    row.target = file.target;
+    row.line = static_cast<int>(line + 1);
+    row.kind = file.whole.kind;
+    row.raw = file.Line(line);
+    row.ownForm = facts.ownForm;
+    if (facts.ownForm) {
+        row.header = WString::FromBytes(file.Header(line));
+        row.text = WString::FromBytes(file.Text(line));
+        row.path = WString::FromBytes(std::string_view(row.raw).substr(facts.pathStart));
+    } else {
+        row.text = WString::FromBytes(row.raw);
+    }
+    row.notes = NotesOf(file, line);
+    return row;
+}
+
+std::vector<RuleRow> RuleList::AllRows() const
+{
+    std::vector<RuleRow> rows;
+    rows.reserve(rowCount_);
+    for (std::size_t i = 0; i < rowCount_; ++i) {
+        rows.push_back(Row(static_cast<int>(i)));
+    }
+    return rows;
 }
 
 const std::string& RuleList::Folded(const FileState& file) const
 {
     if (!file.foldedReady) {
-        file.folded = file.bytes;
+        file.folded = *file.bytes;
         // Line by line, as each row's bytes are walked: a lead byte never pairs with a line end.
         for (const LineSpan& line : file.lines) {
             const std::size_t end = line.offset + line.length;
@@ -325,39 +405,48 @@ void RuleList::MakeExtraFilterText() const
     extraText_.clear();
     extraStarts_.clear();
     extraRows_.clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const RuleRow& row = rows_[i];
-        // A header, a path, a line by hand and a text that is not escaped are the line's own
-        // bytes from a character on, found in the file's bytes.
-        const std::size_t patternStart = row.header.Bytes().size() + 4;
-        if (row.line != 0 && (!row.ownForm || std::string_view(row.raw).substr(std::min(patternStart, row.raw.size()))
-                                                  .starts_with(row.text.Bytes()))) {
-            continue;
-        }
-        extraStarts_.push_back(extraText_.size());
-        extraRows_.push_back(i);
-        for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
-            AsciiCase::AppendSortKey(field, extraText_);
-            extraText_.push_back('\0');
+    for (const FileState& file : files_) {
+        for (std::size_t line = 0; line < file.RowCount(); ++line) {
+            // A header, a path, a line by hand and a text that is not escaped are the line's own
+            // bytes from a character on, found in the file's bytes.
+            if (file.listed) {
+                const LineFacts& facts = file.facts[line];
+                if (!facts.ownForm || facts.escapedText < 0 ||
+                    file.Line(line).substr(facts.patternStart).starts_with(file.Text(line))) {
+                    continue;
+                }
+            }
+            AddExtraFilterText(file.firstRow + line);
         }
     }
     extraStarts_.push_back(extraText_.size());
     extrasReady_ = true;
 }
 
+void RuleList::AddExtraFilterText(std::size_t i) const
+{
+    const RuleRow row = Row(static_cast<int>(i));
+    extraStarts_.push_back(extraText_.size());
+    extraRows_.push_back(i);
+    for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
+        AsciiCase::AppendSortKey(field, extraText_);
+        extraText_.push_back('\0');
+    }
+}
+
 std::vector<int> RuleList::Filter(const WString& typed) const
 {
     std::vector<int> visible;
     if (typed.IsEmpty()) {
-        visible.reserve(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
+        visible.reserve(rowCount_);
+        for (std::size_t i = 0; i < rowCount_; ++i) {
             visible.push_back(static_cast<int>(i));
         }
         return visible;
     }
     std::string needle;
     AsciiCase::AppendSortKey(typed.Bytes(), needle);
-    std::vector<char> shown(rows_.size(), 0);
+    std::vector<char> shown(rowCount_, 0);
     // No field holds a line end, so a text with one is found in none.
     if (needle.find_first_of("\r\n") == std::string::npos) {
         for (const FileState& file : files_) {
@@ -423,7 +512,7 @@ WString RuleList::RemovalQuestion(const std::vector<int>& rows) const
     WString question(u8"次の設定を削除しますか？");
     std::size_t listed = 0;
     for (const int index : rows) {
-        const RuleRow& row = rows_.at(static_cast<std::size_t>(index));
+        const RuleRow row = Row(index);
         if (row.line == 0) {
             continue;
         }
@@ -453,14 +542,13 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
 {
     std::map<std::size_t, std::vector<std::size_t>> byFile;
     for (const int index : rows) {
-        const RuleRow& row = rows_.at(static_cast<std::size_t>(index));
-        if (row.line == 0) {
+        const auto [file, line] = Locate(index);
+        if (line == std::string::npos) {
             continue;
         }
-        const std::size_t file = static_cast<std::size_t>(row.target - kFirstTarget);
         std::vector<std::size_t>& lines = byFile[file];
-        if (std::find(lines.begin(), lines.end(), static_cast<std::size_t>(row.line - 1)) == lines.end()) {
-            lines.push_back(static_cast<std::size_t>(row.line - 1));
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            lines.push_back(line);
         }
     }
     if (byFile.empty()) {
@@ -469,7 +557,7 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
     std::vector<Edit> edits;
     for (const auto& [file, lines] : byFile) {
         const FileState& state = files_[file];
-        edits.push_back({file, DefinitionLines::WithoutLines(state.bytes, state.lines, lines)});
+        edits.push_back({file, std::make_shared<const std::string>(DefinitionLines::WithoutLines(*state.bytes, state.lines, lines))});
     }
     const EditResult result = Write(edits);
     if (result == EditResult::done) {
@@ -485,12 +573,14 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
 
 bool RuleList::CanMove(int row, bool up) const
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || rows_[static_cast<std::size_t>(row)].line == 0) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount_) {
         return false;
     }
-    const RuleRow& r = rows_[static_cast<std::size_t>(row)];
-    const FileState& file = files_[static_cast<std::size_t>(r.target - kFirstTarget)];
-    return up ? r.line > 1 : static_cast<std::size_t>(r.line) < file.lines.size();
+    const auto [file, line] = Locate(row);
+    if (line == std::string::npos) {
+        return false;
+    }
+    return up ? line > 0 : line + 1 < files_[file].lines.size();
 }
 
 RuleList::EditResult RuleList::Move(int row, bool up, int& movedTo)
@@ -499,13 +589,12 @@ RuleList::EditResult RuleList::Move(int row, bool up, int& movedTo)
     if (!CanMove(row, up)) {
         return EditResult::nothing;
     }
-    const RuleRow& r = rows_[static_cast<std::size_t>(row)];
-    const int target = r.target;
-    const int line = up ? r.line - 1 : r.line + 1;
-    const std::size_t index = static_cast<std::size_t>(target - kFirstTarget);
-    const std::size_t lineIndex = static_cast<std::size_t>(r.line - 1);
+    const auto [index, lineIndex] = Locate(row);
     const FileState& file = files_[index];
-    std::vector<Edit> edits{{index, DefinitionLines::WithLineMoved(file.bytes, file.lines, lineIndex, up)}};
+    const int target = file.target;
+    const int line = static_cast<int>(up ? lineIndex : lineIndex + 2);
+    std::vector<Edit> edits{
+        {index, std::make_shared<const std::string>(DefinitionLines::WithLineMoved(*file.bytes, file.lines, lineIndex, up))}};
     const EditResult result = Write(edits);
     if (result == EditResult::done) {
         if (!MovedInPlace(index, up ? lineIndex - 1 : lineIndex)) {
@@ -546,35 +635,19 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         LineSpan line = file.lines[i];
         line.offset = offset;
         offset += line.length + line.endLength;
-        if (joined && EndsJoin(file.bytes, lines.back(), line)) {
+        if (joined && EndsJoin(*file.bytes, lines.back(), line)) {
             return false;
         }
         joined = false;
         lines.push_back(line);
     }
     file.lines = std::move(lines);
-    // The rows closed up in one pass.
     const std::size_t oldCount = file.facts.size();
-    const std::size_t end = file.firstRow + oldCount;
-    std::size_t to = file.firstRow + removed.front();
-    next = 0;
-    for (std::size_t from = to; from < rows_.size(); ++from) {
-        if (from < end && next < removed.size() && removed[next] == from - file.firstRow) {
-            ++next;
-            continue;
-        }
-        if (to != from) {
-            rows_[to] = std::move(rows_[from]);
-        }
-        ++to;
-    }
-    rows_.resize(to);
+    rowCount_ -= removed.size();
     for (std::size_t later = fileIndex + 1; later < files_.size(); ++later) {
         files_[later].firstRow -= removed.size();
     }
-    for (std::size_t i = removed.front(); i < file.lines.size(); ++i) {
-        rows_[file.firstRow + i].line = static_cast<int>(i + 1);
-    }
+    file.firstMail = -2;
     ForgetFolded(file);
 
     // The notes mended rather than made again: a line pointed to stays the first of its
@@ -614,7 +687,6 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         facts.push_back(f);
     }
     file.facts = std::move(facts);
-    const RuleRow* rows = rows_.data() + file.firstRow;
     // A rule looked at again is compared with the rules between; past a few times the
     // file's rules, the whole check costs less.
     std::size_t budget = 4 * file.facts.size() + 1024;
@@ -633,13 +705,12 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
                 AddNotes(file);
                 return true;
             }
-            if (Shadows(rows[j], rows[i])) {
+            if (Shadows(file, j, i)) {
                 f.shadow = static_cast<int>(j);
                 break;
             }
         }
     }
-    RenderNotes(file, removed.front());
     return true;
 }
 
@@ -653,18 +724,16 @@ bool RuleList::MovedInPlace(std::size_t fileIndex, std::size_t first)
         upper.endLength = 2;  // the last line, no longer last, gets CR LF
     }
     lower.offset = upper.offset + upper.length + upper.endLength;
-    const bool joins = (first > 0 && EndsJoin(file.bytes, file.lines[first - 1], upper)) ||
-                       EndsJoin(file.bytes, upper, lower) ||
-                       (first + 2 < file.lines.size() && EndsJoin(file.bytes, lower, file.lines[first + 2]));
+    const bool joins = (first > 0 && EndsJoin(*file.bytes, file.lines[first - 1], upper)) ||
+                       EndsJoin(*file.bytes, upper, lower) ||
+                       (first + 2 < file.lines.size() && EndsJoin(*file.bytes, lower, file.lines[first + 2]));
     if (joins) {
         return false;
     }
     file.lines[first] = upper;
     file.lines[first + 1] = lower;
-    std::swap(rows_[file.firstRow + first], rows_[file.firstRow + first + 1]);
-    std::swap(file.facts[first].baseNote, file.facts[first + 1].baseNote);
-    rows_[file.firstRow + first].line = static_cast<int>(first + 1);
-    rows_[file.firstRow + first + 1].line = static_cast<int>(first + 2);
+    std::swap(file.facts[first], file.facts[first + 1]);
+    file.firstMail = -2;
     ForgetFolded(file);
     // Which line the same bytes or a shadowing rule stand on, and which rule the mail meets
     // first, may all have changed.
@@ -694,7 +763,7 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
                        WString::FromBytes(rewrite.LastFailure().Text());
             return EditResult::failed;
         }
-        if (!rewrite.Exists() || rewrite.Content() != file.bytes) {
+        if (!rewrite.Exists() || rewrite.Content() != *file.bytes) {
             rewrites.clear();
             Reload();
             return EditResult::changed;
@@ -704,7 +773,7 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
     EditResult result = EditResult::done;
     for (; written < edits.size(); ++written) {
         const FileState& file = files_[edits[written].file];
-        const FileRewrite::Result replaced = rewrites[written]->Replace(edits[written].after);
+        const FileRewrite::Result replaced = rewrites[written]->Replace(*edits[written].after);
         if (replaced == FileRewrite::Result::changed) {
             result = EditResult::changed;
             break;
@@ -718,12 +787,12 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
     }
     rewrites.clear();
     // What was written can be taken back even when a later file refused. The list now holds
-    // what it wrote; the bytes from before go to the history rather than being copied.
+    // what it wrote; both the bytes from before and after are shared with the history.
     std::vector<RuleEditHistory::FileChange> changes;
     for (std::size_t i = 0; i < written; ++i) {
         FileState& file = files_[edits[i].file];
         changes.push_back({file.hostPath, std::move(file.bytes), edits[i].after});
-        file.bytes = std::move(edits[i].after);
+        file.bytes = edits[i].after;
     }
     if (!changes.empty()) {
         history_.Keep(std::move(changes));
@@ -750,14 +819,14 @@ RuleList::EditResult RuleList::Undo()
                        WString::FromBytes(rewrite.LastFailure().Text());
             return EditResult::failed;
         }
-        if (!rewrite.Exists() || rewrite.Content() != change.after) {
+        if (!rewrite.Exists() || rewrite.Content() != *change.after) {
             return EditResult::notAsLeft;
         }
     }
     EditResult result = EditResult::done;
     std::vector<RuleEditHistory::FileChange> left;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const FileRewrite::Result replaced = rewrites[i]->Replace(changes[i].before);
+        const FileRewrite::Result replaced = rewrites[i]->Replace(*changes[i].before);
         if (replaced == FileRewrite::Result::done) {
             continue;
         }

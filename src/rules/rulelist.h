@@ -8,6 +8,7 @@
 #include "toolkit/text/wstring.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     // The same files again, after a change on disk.
     void Reload();
 
-    const std::vector<RuleRow>& Rows() const { return rows_; }
+    // The rows are made from the files' bytes when asked: only those a view shows cost.
+    std::size_t RowCount() const;
+    RuleRow Row(int row) const;
+    // Every row made at once, where all are wanted (a comparison, a test).
+    std::vector<RuleRow> AllRows() const;
     // Definition files that are there but could not be read: one text each, naming the file.
     const std::vector<WString>& ReadFailures() const { return readFailures_; }
 
@@ -62,39 +67,59 @@ public:
     static WString NotAsLeftMessage();
 
 private:
-    // What a line's notes are made of, kept so that an edit can mend them.
+    // What a line is, by place in its bytes, and what its notes are made of, kept so that an
+    // edit can mend them.
     struct LineFacts {
         std::uint32_t baseNote = 0;  // into baseNoteTexts_: what the line itself tells
         int same = -1;               // the first earlier line of the same bytes
         int shadow = -1;             // the first earlier rule every mail of this one meets first
-        bool mail = false;           // matches the mail loaded
+        mutable std::int8_t mail = -1;  // matches the mail loaded: 1, 0, or -1 not yet asked
+        bool ownForm = false;
+        bool takesPart = false;      // in the shadow check and the mail match
+        std::uint32_t headerEnd = 0;  // as RuleLineParts, from the line's start
+        std::uint32_t patternStart = 0;
+        std::uint32_t patternEnd = 0;
+        std::uint32_t pathStart = 0;
+        int escapedText = -1;        // into FileState::escapedTexts; -1: the pattern's bytes
     };
     struct FileState {
         int target = 1;
         WString file;
         std::string hostPath;
         bool listed = false;  // read: its lines are rows
-        std::string bytes;
+        RuleRow whole;        // the one row of a file not listed
+        std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
         std::vector<LineSpan> lines;
         std::vector<LineFacts> facts;  // per line
+        std::vector<WString> escapedTexts;
         std::size_t firstRow = 0;
+        // The first line that matches the mail, -1 for none; -2 until asked.
+        mutable int firstMail = -2;
         // The bytes with their single-byte letters folded, line by line, for the filter; made
         // at the first filter after a load or an edit of the file.
         mutable std::string folded;
         mutable bool foldedReady = false;
+
+        std::size_t RowCount() const { return listed ? lines.size() : 1; }
+        std::string_view Line(std::size_t i) const { return std::string_view(*bytes).substr(lines[i].offset, lines[i].length); }
+        std::string_view Header(std::size_t i) const;
+        std::string_view Text(std::size_t i) const;
     };
     struct Edit {
         std::size_t file;
-        std::string after;
+        std::shared_ptr<const std::string> after;
     };
 
     class PathNotes;
 
     void LoadFile(int target, PathNotes& paths);
+    // The file and line of a row; the line is npos for a row of a whole file.
+    std::pair<std::size_t, std::size_t> Locate(int row) const;
+    bool MailMatches(const FileState& file, std::size_t line) const;
+    WString NotesOf(const FileState& file, std::size_t line) const;
+    bool Shadows(const FileState& file, std::size_t earlier, std::size_t later) const;
     std::uint32_t BaseNote(const WString& note);
     void AddNotes(FileState& file);
-    // The notes of the rows of file from line from (0 for the first) on, as the facts say.
-    void RenderNotes(const FileState& file, std::size_t from);
     EditResult Write(std::vector<Edit>& edits);
     // The rows of a file after an edit written, without reading or parsing it again; false
     // where the new bytes do not split as the edit says (line ends that join), so that the
@@ -105,13 +130,14 @@ private:
     void ForgetFolded(const FileState& file);
     const std::string& Folded(const FileState& file) const;
     void MakeExtraFilterText() const;
+    void AddExtraFilterText(std::size_t row) const;
 
     RuleEditHistory& history_;
     WString iniPath_;
     std::vector<WString> mail_;
     bool hasMail_ = false;
     std::vector<FileState> files_;
-    std::vector<RuleRow> rows_;
+    std::size_t rowCount_ = 0;
     std::vector<WString> readFailures_;
     WString failure_;
     std::vector<WString> baseNoteTexts_;

@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> Notes() const
     {
         std::vector<std::string> notes;
-        for (const RuleRow& row : list.Rows()) {
+        for (const RuleRow& row : list.AllRows()) {
             notes.emplace_back(row.notes.Bytes());
         }
         return notes;
@@ -47,7 +47,7 @@ TEST_F(RuleListTest, RowsInTargetOrderWithWholeFileRows)
     folder.Write("reply.def", "");
     folder.Write("Forward.def", Rule("TO:", "x\\.y", "a.cmp", 4) + "\n");
     Load();
-    const std::vector<RuleRow>& rows = list.Rows();
+    const std::vector<RuleRow>& rows = list.AllRows();
     ASSERT_EQ(rows.size(), 4U);  // two lines, send.def missing, reply.def empty, one line
     EXPECT_EQ(rows[0].line, 1);
     EXPECT_TRUE(rows[0].ownForm);
@@ -135,7 +135,7 @@ TEST_F(RuleListTest, FilterByCharacterIgnoringAsciiCase)
     const std::vector<int> letterA = filtered("a");  // the trail byte of ア is no letter
     EXPECT_EQ(std::count(letterA.begin(), letterA.end(), 2), 0);
     EXPECT_EQ(filtered(".def"), (std::vector<int>{3, 4, 5}));  // the paths of the whole-file rows
-    EXPECT_EQ(filtered("").size(), list.Rows().size());
+    EXPECT_EQ(filtered("").size(), list.RowCount());
 }
 
 TEST_F(RuleListTest, RemoveSeveralRowsOfTwoFilesAndUndo)
@@ -151,7 +151,7 @@ TEST_F(RuleListTest, RemoveSeveralRowsOfTwoFilesAndUndo)
     EXPECT_EQ(list.Remove(rows), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nc\r");
     EXPECT_EQ(folder.Read("send.def"), std::string("x\0y\r\nlast", 9));
-    EXPECT_EQ(list.Rows()[0].raw, "a");  // read again
+    EXPECT_EQ(list.AllRows()[0].raw, "a");  // read again
 
     // Taken back after the list was closed and opened again.
     RuleList reopened(history);
@@ -182,7 +182,7 @@ TEST_F(RuleListTest, MoveKeepsEachLineEnd)
     EXPECT_EQ(list.Move(2, true, moved), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nc\r\nb\n");
     EXPECT_EQ(moved, 1);
-    EXPECT_EQ(list.Rows()[1].raw, "c");
+    EXPECT_EQ(list.AllRows()[1].raw, "c");
     EXPECT_EQ(list.Move(1, false, moved), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nb\nc\r\n");
     EXPECT_EQ(list.Undo(), RuleList::EditResult::done);
@@ -196,7 +196,7 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     folder.Write("folders.def", "new\r\na\r\nb\r\n");
     EXPECT_EQ(list.Remove({1}), RuleList::EditResult::changed);
     EXPECT_EQ(folder.Read("folders.def"), "new\r\na\r\nb\r\n");
-    EXPECT_EQ(list.Rows()[0].raw, "new");  // read again
+    EXPECT_EQ(list.AllRows()[0].raw, "new");  // read again
     EXPECT_EQ(RuleList::ChangedMessage().Bytes(), Cp932(u8"定義ファイルが他で変更されたため、読み直しました。"));
 
     int moved = -1;
@@ -209,7 +209,7 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     std::filesystem::remove(TempFolder::FsPath(folder.Host("folders.def")));
     EXPECT_EQ(list.Remove({0}), RuleList::EditResult::changed);
     EXPECT_FALSE(folder.Exists("folders.def"));
-    EXPECT_EQ(list.Rows()[0].line, 0);
+    EXPECT_EQ(list.AllRows()[0].line, 0);
 }
 
 // After an edit the list updates its rows instead of reading the files again: after every
@@ -267,10 +267,10 @@ TEST_F(RuleListTest, RowsAfterAnEditEqualAFreshLoad)
         }
         RuleList fresh(history);
         fresh.Load(folder.Program("KORIMAIL.ini"), &mail);
-        ASSERT_EQ(list.Rows().size(), fresh.Rows().size());
-        for (std::size_t i = 0; i < fresh.Rows().size(); ++i) {
-            const RuleRow& a = list.Rows()[i];
-            const RuleRow& b = fresh.Rows()[i];
+        ASSERT_EQ(list.RowCount(), fresh.RowCount());
+        for (std::size_t i = 0; i < fresh.RowCount(); ++i) {
+            const RuleRow a = list.Row(static_cast<int>(i));
+            const RuleRow b = fresh.Row(static_cast<int>(i));
             EXPECT_EQ(std::tie(a.target, a.line, a.ownForm, a.raw), std::tie(b.target, b.line, b.ownForm, b.raw)) << i;
             EXPECT_EQ(a.kind.Bytes(), b.kind.Bytes()) << i;
             EXPECT_EQ(a.header.Bytes(), b.header.Bytes()) << i;
@@ -311,7 +311,7 @@ TEST_F(RuleListTest, UnreadableFileIsOneRowAndAMessage)
         GTEST_SKIP() << "a user who reads every file";
     }
     Load();
-    EXPECT_EQ(list.Rows()[0].notes.Bytes(), Cp932(u8"※読み込めません"));
+    EXPECT_EQ(list.AllRows()[0].notes.Bytes(), Cp932(u8"※読み込めません"));
     ASSERT_EQ(list.ReadFailures().size(), 1U);
     EXPECT_NE(list.ReadFailures()[0].Find(folder.Program("folders.def").GetText()), -1);
 }
