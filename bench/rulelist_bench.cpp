@@ -68,6 +68,15 @@ std::size_t ReadAndSplit(const ListFolder& list)
     return lines;
 }
 
+// Loads and asks for the last row of each file: its notes need every line before it.
+void LoadEveryNote(RuleList& list, const WString& ini, int lines)
+{
+    list.Load(ini);
+    for (int target = 1; target <= 4; ++target) {
+        benchmark::DoNotOptimize(list.Row(list.RowOf(target, lines)));
+    }
+}
+
 void RuleListLoad(benchmark::State& state)
 {
     static ListFolder n(10000);
@@ -75,11 +84,11 @@ void RuleListLoad(benchmark::State& state)
     for (auto _ : state) {
         RuleList list;
         auto start = std::chrono::steady_clock::now();
-        list.Load(n.ini);
+        LoadEveryNote(list, n.ini, 10000);
         const double load = SecondsSince(start);
         start = std::chrono::steady_clock::now();
         RuleList list2;
-        list2.Load(n2.ini);
+        LoadEveryNote(list2, n2.ini, 20000);
         const double load2 = SecondsSince(start);
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadAndSplit(n));

@@ -112,6 +112,8 @@ private:
 
 RuleList::RuleList(RuleEditHistory& history) : history_(history) {}
 
+RuleList::~RuleList() = default;
+
 WString RuleList::ChangedMessage()
 {
     return WString(u8"定義ファイルが他で変更されたため、読み直しました。");
@@ -137,13 +139,13 @@ void RuleList::Reload()
     readFailures_.clear();
     baseNoteTexts_.assign(1, WString(""));
     extrasReady_ = false;
-    PathNotes paths;
+    paths_ = std::make_unique<PathNotes>();
     for (int target = kFirstTarget; target <= kLastTarget; ++target) {
-        LoadFile(target, paths);
+        LoadFile(target);
     }
 }
 
-std::uint32_t RuleList::BaseNote(const WString& note)
+std::uint32_t RuleList::BaseNote(const WString& note) const
 {
     // A handful of distinct texts: the notes of the paths and of hand-written lines.
     for (std::size_t i = 0; i < baseNoteTexts_.size(); ++i) {
@@ -155,7 +157,7 @@ std::uint32_t RuleList::BaseNote(const WString& note)
     return static_cast<std::uint32_t>(baseNoteTexts_.size() - 1);
 }
 
-void RuleList::LoadFile(int target, PathNotes& paths)
+void RuleList::LoadFile(int target)
 {
     FileState& file = files_.emplace_back();
     file.target = target;
@@ -197,30 +199,87 @@ void RuleList::LoadFile(int target, PathNotes& paths)
     file.lines = DefinitionLines::Split(*file.bytes);
     --rowCount_;
     rowCount_ += file.lines.size();
+}
+
+RuleList::LineFacts RuleList::ParseLine(const FileState& file, std::size_t i) const
+{
+    const std::string_view line = file.Line(i);
+    LineFacts facts;
+    PathNotes& paths = *paths_;
     const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
-    const std::uint32_t handWritten = BaseNote(Notes().handWritten);
-    file.facts.resize(file.lines.size());
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        const std::string_view line = file.Line(i);
-        LineFacts& facts = file.facts[i];
-        RuleLineParts parts = ParseRuleLineParts(line, target, namesFile);
-        facts.ownForm = parts.ownForm;
-        if (!parts.ownForm) {
-            facts.baseNote = handWritten;
-            continue;
-        }
-        facts.headerEnd = static_cast<std::uint32_t>(parts.headerEnd);
-        facts.patternStart = static_cast<std::uint32_t>(parts.patternStart);
-        facts.patternEnd = static_cast<std::uint32_t>(parts.patternEnd);
-        facts.pathStart = static_cast<std::uint32_t>(parts.pathStart);
-        if (parts.escaped) {
-            facts.escapedText = static_cast<int>(file.escapedTexts.size());
-            file.escapedTexts.push_back(std::move(parts.text));
-        }
-        facts.takesPart = !LeavesPatternToTheEngine(file.Text(i));
-        facts.baseNote = BaseNote(paths.Of(line.substr(parts.pathStart)));
+    RuleLineParts parts = ParseRuleLineParts(line, file.target, namesFile);
+    facts.ownForm = parts.ownForm;
+    if (!parts.ownForm) {
+        facts.baseNote = BaseNote(Notes().handWritten);
+        return facts;
     }
-    AddNotes(file);
+    facts.headerEnd = static_cast<std::uint32_t>(parts.headerEnd);
+    facts.patternStart = static_cast<std::uint32_t>(parts.patternStart);
+    facts.patternEnd = static_cast<std::uint32_t>(parts.patternEnd);
+    facts.pathStart = static_cast<std::uint32_t>(parts.pathStart);
+    if (parts.escaped) {
+        facts.escapedText = static_cast<int>(file.escapedTexts.size());
+        file.escapedTexts.push_back(std::move(parts.text));
+    }
+    facts.baseNote = BaseNote(paths.Of(line.substr(parts.pathStart)));
+    return facts;
+}
+
+void RuleList::MakeFacts(const FileState& file, std::size_t end) const
+{
+    const std::size_t known = file.facts.size();
+    if (end <= known) {
+        return;
+    }
+    // Twice as far each time: rows asked down a file cost about the file once.
+    constexpr std::size_t kFewest = 256;
+    end = std::min(file.lines.size(), std::max({end, 2 * known, kFewest}));
+    file.facts.reserve(end);
+    for (std::size_t i = known; i < end; ++i) {
+        file.facts.push_back(ParseLine(file, i));
+        file.facts.back().takesPart = file.facts.back().ownForm && !LeavesPatternToTheEngine(file.Text(i));
+    }
+    // The same bytes and the shadows, for every line made, from the first: one automaton
+    // over the texts, so that this costs about the lines, not their square.
+    std::vector<ShadowFinder::Rule> rules(end);
+    std::unordered_map<std::string_view, std::size_t> firstOfBytes;
+    firstOfBytes.reserve(end);
+    for (std::size_t i = 0; i < end; ++i) {
+        LineFacts& facts = file.facts[i];
+        facts.same = -1;
+        if (facts.takesPart) {
+            rules[i] = {true, file.Header(i), file.Text(i)};
+        }
+        const std::string_view raw = file.Line(i);
+        if (!raw.empty()) {
+            const auto [it, added] = firstOfBytes.try_emplace(raw, i);
+            if (!added) {
+                facts.same = static_cast<int>(it->second);
+            }
+        }
+    }
+    const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
+    for (std::size_t i = 0; i < end; ++i) {
+        file.facts[i].shadow = shadowing[i];
+    }
+}
+
+void RuleList::ForgetFacts(FileState& file, std::size_t line)
+{
+    if (line >= file.facts.size()) {
+        return;
+    }
+    file.facts.resize(line);
+    // The escaped texts stand in line order: those of the lines dropped go too.
+    std::size_t texts = 0;
+    for (std::size_t i = line; i-- > 0;) {
+        if (file.facts[i].escapedText >= 0) {
+            texts = static_cast<std::size_t>(file.facts[i].escapedText) + 1;
+            break;
+        }
+    }
+    file.escapedTexts.resize(texts, WString(""));
+    file.firstMail = -2;
 }
 
 std::string_view RuleList::FileState::Header(std::size_t i) const
@@ -236,51 +295,6 @@ std::string_view RuleList::FileState::Text(std::size_t i) const
         return escapedTexts[static_cast<std::size_t>(f.escapedText)].Bytes();
     }
     return Line(i).substr(f.patternStart, f.patternEnd - f.patternStart);
-}
-
-void RuleList::AddNotes(FileState& file)
-{
-    const std::size_t count = file.lines.size();
-    std::vector<ShadowFinder::Rule> rules(count);
-    std::unordered_map<std::string_view, std::size_t> firstOfBytes;
-    firstOfBytes.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        LineFacts& facts = file.facts[i];
-        facts.same = -1;
-        if (facts.ownForm && facts.takesPart) {
-            rules[i] = {true, file.Header(i), file.Text(i)};
-        }
-        const std::string_view raw = file.Line(i);
-        if (!raw.empty()) {
-            const auto [it, added] = firstOfBytes.try_emplace(raw, i);
-            if (!added) {
-                facts.same = static_cast<int>(it->second);
-            }
-        }
-    }
-    const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
-    for (std::size_t i = 0; i < count; ++i) {
-        file.facts[i].shadow = shadowing[i];
-    }
-}
-
-// Whether every mail of later meets earlier first: the shadow check for one pair.
-bool RuleList::Shadows(const FileState& file, std::size_t earlier, std::size_t later) const
-{
-    const LineFacts& e = file.facts[earlier];
-    if (!e.ownForm || !e.takesPart) {
-        return false;
-    }
-    const std::string_view header = file.Header(earlier);
-    const std::string_view text = file.Text(earlier);
-    if (!header.empty() && !(file.facts[later].ownForm && AsciiCase::Equal(header, file.Header(later)))) {
-        return false;
-    }
-    if (text.empty()) {
-        return true;
-    }
-    const WString laterText = WString::FromBytes(file.facts[later].ownForm ? file.Text(later) : file.Line(later));
-    return laterText.Find(WString::FromBytes(text).GetText()) >= 0;
 }
 
 std::pair<std::size_t, std::size_t> RuleList::Locate(int row) const
@@ -305,7 +319,7 @@ std::size_t RuleList::RowCount() const
 
 bool RuleList::MailMatches(const FileState& file, std::size_t line) const
 {
-    const LineFacts& facts = file.facts[line];
+    LineFacts& facts = file.facts[line];
     if (facts.mail < 0) {
         facts.mail = hasMail_ && facts.ownForm && facts.takesPart &&
                      MatchMail(mail_, WString::FromBytes(file.Header(line)), WString::FromBytes(file.Text(line))) ==
@@ -350,6 +364,7 @@ RuleRow RuleList::Row(int index) const
     if (line == std::string::npos) {
         return file.whole;
     }
+    MakeFacts(file, line + 1);
     const LineFacts& facts = file.facts[line];
     RuleRow row;
     row.target = file.target;
@@ -400,6 +415,23 @@ const std::string& RuleList::Folded(const FileState& file) const
     return file.folded;
 }
 
+bool RuleList::TextOnlyEscaped(const FileState& file, std::size_t line) const
+{
+    const std::string_view raw = file.Line(line);
+    if (line < file.facts.size()) {
+        const LineFacts& facts = file.facts[line];
+        return facts.ownForm && facts.escapedText >= 0 && !raw.substr(facts.patternStart).starts_with(file.Text(line));
+    }
+    // The escaping only ever adds backslashes: a line without one holds its text as it is.
+    if (raw.find('\\') == std::string_view::npos) {
+        return false;
+    }
+    PathNotes& paths = *paths_;
+    const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
+    const RuleLineParts parts = ParseRuleLineParts(raw, file.target, namesFile);
+    return parts.ownForm && parts.escaped && !raw.substr(parts.patternStart).starts_with(parts.text.Bytes());
+}
+
 void RuleList::MakeExtraFilterText() const
 {
     extraText_.clear();
@@ -409,12 +441,8 @@ void RuleList::MakeExtraFilterText() const
         for (std::size_t line = 0; line < file.RowCount(); ++line) {
             // A header, a path, a line by hand and a text that is not escaped are the line's own
             // bytes from a character on, found in the file's bytes.
-            if (file.listed) {
-                const LineFacts& facts = file.facts[line];
-                if (!facts.ownForm || facts.escapedText < 0 ||
-                    file.Line(line).substr(facts.patternStart).starts_with(file.Text(line))) {
-                    continue;
-                }
+            if (file.listed && !TextOnlyEscaped(file, line)) {
+                continue;
             }
             AddExtraFilterText(file.firstRow + line);
         }
@@ -642,75 +670,12 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         lines.push_back(line);
     }
     file.lines = std::move(lines);
-    const std::size_t oldCount = file.facts.size();
     rowCount_ -= removed.size();
     for (std::size_t later = fileIndex + 1; later < files_.size(); ++later) {
         files_[later].firstRow -= removed.size();
     }
-    file.firstMail = -2;
+    ForgetFacts(file, removed.front());
     ForgetFolded(file);
-
-    // The notes mended rather than made again: a line pointed to stays the first of its
-    // kind, only its number moves, unless it was removed.
-    const auto removedBefore = [&](int line) {
-        return static_cast<int>(std::lower_bound(removed.begin(), removed.end(), static_cast<std::size_t>(line)) - removed.begin());
-    };
-    const auto isRemoved = [&](int line) { return std::binary_search(removed.begin(), removed.end(), static_cast<std::size_t>(line)); };
-    std::vector<LineFacts> facts;
-    facts.reserve(file.lines.size());
-    std::unordered_map<int, int> newFirst;  // a removed line of bytes repeated later: the first repeat left
-    std::vector<std::size_t> rescan;        // rules whose shadowing rule was removed
-    next = 0;
-    for (std::size_t i = 0; i < oldCount; ++i) {
-        if (next < removed.size() && removed[next] == i) {
-            ++next;
-            continue;
-        }
-        LineFacts f = file.facts[i];
-        const int at = static_cast<int>(facts.size());
-        if (f.same >= 0) {
-            if (isRemoved(f.same)) {
-                const auto [it, added] = newFirst.try_emplace(f.same, at);
-                f.same = added ? -1 : it->second;
-            } else {
-                f.same -= removedBefore(f.same);
-            }
-        }
-        if (f.shadow >= 0) {
-            // For a rule to look at again, the first line after the removed one: no rule
-            // before that shadowed it.
-            if (isRemoved(f.shadow)) {
-                rescan.push_back(facts.size());
-            }
-            f.shadow -= removedBefore(f.shadow);
-        }
-        facts.push_back(f);
-    }
-    file.facts = std::move(facts);
-    // A rule looked at again is compared with the rules between; past a few times the
-    // file's rules, the whole check costs less.
-    std::size_t budget = 4 * file.facts.size() + 1024;
-    for (const std::size_t i : rescan) {
-        LineFacts& f = file.facts[i];
-        if (f.same >= 0) {
-            // The same bytes: shadowed by what shadows the first of them, else by that one.
-            const LineFacts& first = file.facts[static_cast<std::size_t>(f.same)];
-            f.shadow = first.shadow >= 0 ? first.shadow : f.same;
-            continue;
-        }
-        std::size_t j = static_cast<std::size_t>(f.shadow);
-        f.shadow = -1;
-        for (; j < i; ++j) {
-            if (budget-- == 0) {
-                AddNotes(file);
-                return true;
-            }
-            if (Shadows(file, j, i)) {
-                f.shadow = static_cast<int>(j);
-                break;
-            }
-        }
-    }
     return true;
 }
 
@@ -732,12 +697,8 @@ bool RuleList::MovedInPlace(std::size_t fileIndex, std::size_t first)
     }
     file.lines[first] = upper;
     file.lines[first + 1] = lower;
-    std::swap(file.facts[first], file.facts[first + 1]);
-    file.firstMail = -2;
+    ForgetFacts(file, first);
     ForgetFolded(file);
-    // Which line the same bytes or a shadowing rule stand on, and which rule the mail meets
-    // first, may all have changed.
-    AddNotes(file);
     return true;
 }
 

@@ -15,6 +15,7 @@
 class RuleList {
 public:
     explicit RuleList(RuleEditHistory& history = RuleEditHistory::Program());
+    ~RuleList();
 
     // Reads the definition files of the INI file, resolved as 決定 resolves them, in target
     // order. With mail (the header lines of the mail loaded in the main form), the rules that
@@ -67,13 +68,14 @@ public:
     static WString NotAsLeftMessage();
 
 private:
-    // What a line is, by place in its bytes, and what its notes are made of, kept so that an
-    // edit can mend them.
+    // What a line is, by place in its bytes, and what its notes are made of. Made for the lines
+    // of a file from its first on, as far as a row asked needs: a line's notes depend on the
+    // lines before it only.
     struct LineFacts {
         std::uint32_t baseNote = 0;  // into baseNoteTexts_: what the line itself tells
         int same = -1;               // the first earlier line of the same bytes
         int shadow = -1;             // the first earlier rule every mail of this one meets first
-        mutable std::int8_t mail = -1;  // matches the mail loaded: 1, 0, or -1 not yet asked
+        std::int8_t mail = -1;       // matches the mail loaded: 1, 0, or -1 not yet asked
         bool ownForm = false;
         bool takesPart = false;      // in the shadow check and the mail match
         std::uint32_t headerEnd = 0;  // as RuleLineParts, from the line's start
@@ -90,8 +92,9 @@ private:
         RuleRow whole;        // the one row of a file not listed
         std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
         std::vector<LineSpan> lines;
-        std::vector<LineFacts> facts;  // per line
-        std::vector<WString> escapedTexts;
+        // Per line from the first, as far as made; an edit drops those from its first line on.
+        mutable std::vector<LineFacts> facts;
+        mutable std::vector<WString> escapedTexts;
         std::size_t firstRow = 0;
         // The first line that matches the mail, -1 for none; -2 until asked.
         mutable int firstMail = -2;
@@ -112,14 +115,18 @@ private:
 
     class PathNotes;
 
-    void LoadFile(int target, PathNotes& paths);
+    void LoadFile(int target);
+    // Makes the facts of file's lines up to (not including) end, and a good way further, so
+    // that rows asked one after another cost about their number.
+    void MakeFacts(const FileState& file, std::size_t end) const;
+    LineFacts ParseLine(const FileState& file, std::size_t line) const;
+    // Drops the facts of file's lines from line on, after an edit there.
+    static void ForgetFacts(FileState& file, std::size_t line);
     // The file and line of a row; the line is npos for a row of a whole file.
     std::pair<std::size_t, std::size_t> Locate(int row) const;
     bool MailMatches(const FileState& file, std::size_t line) const;
     WString NotesOf(const FileState& file, std::size_t line) const;
-    bool Shadows(const FileState& file, std::size_t earlier, std::size_t later) const;
-    std::uint32_t BaseNote(const WString& note);
-    void AddNotes(FileState& file);
+    std::uint32_t BaseNote(const WString& note) const;
     EditResult Write(std::vector<Edit>& edits);
     // The rows of a file after an edit written, without reading or parsing it again; false
     // where the new bytes do not split as the edit says (line ends that join), so that the
@@ -130,6 +137,8 @@ private:
     void ForgetFolded(const FileState& file);
     const std::string& Folded(const FileState& file) const;
     void MakeExtraFilterText() const;
+    // Whether the filter finds a line's text nowhere in its bytes: written escaped.
+    bool TextOnlyEscaped(const FileState& file, std::size_t line) const;
     void AddExtraFilterText(std::size_t row) const;
 
     RuleEditHistory& history_;
@@ -140,7 +149,9 @@ private:
     std::size_t rowCount_ = 0;
     std::vector<WString> readFailures_;
     WString failure_;
-    std::vector<WString> baseNoteTexts_;
+    mutable std::vector<WString> baseNoteTexts_;
+    // What the client makes of each path named, looked at once for a load.
+    mutable std::unique_ptr<PathNotes> paths_;
     // The texts of rows that the filter cannot find in their file's bytes (a text written
     // escaped, a row of a whole file), single-byte letters folded, NUL after each field.
     mutable std::string extraText_;

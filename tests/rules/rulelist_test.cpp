@@ -25,11 +25,12 @@ protected:
                std::string(folder.Program(file).Bytes());
     }
 
+    // Asked from the last row up: what a row tells must not depend on the rows asked before.
     std::vector<std::string> Notes() const
     {
-        std::vector<std::string> notes;
-        for (const RuleRow& row : list.AllRows()) {
-            notes.emplace_back(row.notes.Bytes());
+        std::vector<std::string> notes(list.RowCount());
+        for (std::size_t i = notes.size(); i-- > 0;) {
+            notes[i] = list.Row(static_cast<int>(i)).notes.Bytes();
         }
         return notes;
     }
@@ -210,6 +211,61 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     EXPECT_EQ(list.Remove({0}), RuleList::EditResult::changed);
     EXPECT_FALSE(folder.Exists("folders.def"));
     EXPECT_EQ(list.AllRows()[0].line, 0);
+}
+
+// A row is made when asked, its notes from the lines before it: on a file long enough to be
+// made in several steps, the rows asked in any order, and after an edit far down, tell the same.
+TEST_F(RuleListTest, RowsOfALongFileTellTheSameInAnyOrder)
+{
+    folder.Write("a.fld", "");
+    std::string content;
+    for (int i = 0; i < 1500; ++i) {
+        if (i % 13 == 12) {
+            content += "; by hand\r\n";  // the same bytes, many times
+        } else if (i % 97 == 5) {
+            content += Rule("", "x\\.y", "a.fld") + "\r\n";  // escaped, shadows later x.y texts
+        } else {
+            const char* const headers[] = {"FROM:", "TO:", "SUBJECT:"};
+            const std::string text = (i % 50 == 0 ? "n" : "n" + std::to_string(i % 400)) + (i % 7 == 0 ? "x.y" : "");
+            content += Rule(headers[i % 3], text.c_str(), i % 5 == 0 ? "gone.fld" : "a.fld") + "\r\n";
+        }
+    }
+    folder.Write("folders.def", content);
+    const std::vector<WString> mail = {"FROM: n1399", "TO: n17"};
+    Load(&mail);
+    const std::vector<RuleRow> forward = list.AllRows();
+    const auto sameRows = [](const RuleRow& a, const RuleRow& b) {
+        return std::tie(a.line, a.ownForm, a.raw) == std::tie(b.line, b.ownForm, b.raw) &&
+               a.header.Bytes() == b.header.Bytes() && a.text.Bytes() == b.text.Bytes() &&
+               a.path.Bytes() == b.path.Bytes() && a.notes.Bytes() == b.notes.Bytes();
+    };
+    ASSERT_EQ(forward.size(), 1500U + 3U);
+    // TO: n199, its file there: line 2 (TO: n1) comes first; the hand-written line stands on 13 first.
+    EXPECT_EQ(forward[1399].notes.Bytes(), Cp932(u8"※2 行目の設定が先に一致します"));
+    EXPECT_EQ(forward[1299].notes.Bytes(), Cp932(u8"※手書きの行 ※同じ設定が 13 行目にあります"));
+    for (const std::vector<int>& order : std::vector<std::vector<int>>{{1499, 0, 700}, {700, 1499, 3}, {1200, 300}}) {
+        RuleList other(history);
+        other.Load(folder.Program("KORIMAIL.ini"), &mail);
+        for (const int row : order) {
+            EXPECT_TRUE(sameRows(other.Row(row), forward[static_cast<std::size_t>(row)])) << row;
+        }
+        EXPECT_EQ(other.Filter("X.Y"), list.Filter("X.Y"));
+        std::vector<RuleRow> rows(forward.size());
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            rows[i] = other.Row(static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(sameRows(rows[i], forward[i])) << i;
+        }
+    }
+    // An edit far down, after rows below it were made, against a fresh load.
+    ASSERT_EQ(list.Remove({1000}), RuleList::EditResult::done);
+    RuleList fresh(history);
+    fresh.Load(folder.Program("KORIMAIL.ini"), &mail);
+    ASSERT_EQ(list.RowCount(), fresh.RowCount());
+    for (std::size_t i = fresh.RowCount(); i-- > 0;) {
+        EXPECT_TRUE(sameRows(list.Row(static_cast<int>(i)), fresh.Row(static_cast<int>(i)))) << i;
+    }
 }
 
 // After an edit the list updates its rows instead of reading the files again: after every
