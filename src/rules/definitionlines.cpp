@@ -7,8 +7,18 @@ std::vector<LineSpan> DefinitionLines::Split(std::string_view content)
 {
     std::vector<LineSpan> lines;
     std::size_t start = 0;
+    // A plain walk: a search for either of two bytes asks about every byte one call at a time.
+    const auto lineEnd = [&content](std::size_t from) {
+        for (std::size_t at = from; at < content.size(); ++at) {
+            const char c = content[at];
+            if (c <= '\r' && (c == '\r' || c == '\n')) {
+                return at;
+            }
+        }
+        return std::string_view::npos;
+    };
     while (start < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", start);
+        const std::size_t end = lineEnd(start);
         if (end == std::string_view::npos) {
             lines.push_back({start, content.size() - start, 0});
             break;

@@ -195,7 +195,8 @@ void RuleList::LoadFile(int target)
         return;
     }
     file.listed = true;
-    file.bytes = std::make_shared<const std::string>(snapshot.Bytes());
+    file.bytes = snapshot.SharedBytes();
+    file.shown = std::move(snapshot);
     file.lines = DefinitionLines::Split(*file.bytes);
     --rowCount_;
     rowCount_ += file.lines.size();
@@ -712,19 +713,22 @@ void RuleList::ForgetFolded(const FileState& file)
 RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
 {
     // Every file is locked and checked against what the list shows before any is written:
-    // an edit by position is never made on content the user did not see.
+    // an edit by position is never made on content the user did not see. One file needs no
+    // read of its own for that: the check just before the rename compares it with what the
+    // list shows (size, time and bytes).
+    const bool one = edits.size() == 1;
     std::vector<std::unique_ptr<FileRewrite>> rewrites;
     for (const Edit& edit : edits) {
         const FileState& file = files_[edit.file];
         rewrites.push_back(std::make_unique<FileRewrite>(file.hostPath));
         FileRewrite& rewrite = *rewrites.back();
-        const FileRewrite::Result begun = rewrite.Begin();
+        const FileRewrite::Result begun = one ? rewrite.Begin(file.shown) : rewrite.Begin();
         if (begun != FileRewrite::Result::done) {
             failure_ = WString(u8"定義ファイル「") + file.file + u8"」を書き換えられません。\r\n" +
                        WString::FromBytes(rewrite.LastFailure().Text());
             return EditResult::failed;
         }
-        if (!rewrite.Exists() || rewrite.Content() != *file.bytes) {
+        if (!one && (!rewrite.Exists() || rewrite.Content() != *file.bytes)) {
             rewrites.clear();
             Reload();
             return EditResult::changed;
@@ -745,6 +749,8 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
             result = EditResult::failed;
             break;
         }
+        // Stamped while the lock is still held.
+        files_[edits[written].file].shown = rewrites[written]->Written(edits[written].after);
     }
     rewrites.clear();
     // What was written can be taken back even when a later file refused. The list now holds

@@ -5,6 +5,7 @@
 #include "rules/definitionlines.h"
 #include "rules/ruleedithistory.h"
 #include "rules/rulerow.h"
+#include "toolkit/files/filesnapshot.h"
 #include "toolkit/text/wstring.h"
 
 #include <cstdint>
@@ -91,6 +92,7 @@ private:
         bool listed = false;  // read: its lines are rows
         RuleRow whole;        // the one row of a file not listed
         std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
+        FileSnapshot shown;  // the bytes as read or last written, with the file's size and time
         std::vector<LineSpan> lines;
         // Per line from the first, as far as made; an edit drops those from its first line on.
         mutable std::vector<LineFacts> facts;
