@@ -7,15 +7,18 @@ std::vector<LineSpan> DefinitionLines::Split(std::string_view content)
 {
     std::vector<LineSpan> lines;
     std::size_t start = 0;
-    // A plain walk: a search for either of two bytes asks about every byte one call at a time.
-    const auto lineEnd = [&content](std::size_t from) {
-        for (std::size_t at = from; at < content.size(); ++at) {
-            const char c = content[at];
-            if (c <= '\r' && (c == '\r' || c == '\n')) {
-                return at;
-            }
+    // The next CR and the next LF, each searched for on its own and kept until passed: a
+    // search for either of two bytes would ask about every byte one call at a time.
+    std::size_t nextCr = content.find('\r');
+    std::size_t nextLf = content.find('\n');
+    const auto lineEnd = [&](std::size_t from) {
+        if (nextCr != std::string_view::npos && nextCr < from) {
+            nextCr = content.find('\r', from);
         }
-        return std::string_view::npos;
+        if (nextLf != std::string_view::npos && nextLf < from) {
+            nextLf = content.find('\n', from);
+        }
+        return std::min(nextCr, nextLf);
     };
     while (start < content.size()) {
         const std::size_t end = lineEnd(start);
