@@ -68,6 +68,15 @@ std::size_t ReadAndSplit(const ListFolder& list)
     return lines;
 }
 
+// Loads and asks for the last row of each file: its notes need every line before it.
+void LoadEveryNote(RuleList& list, const WString& ini, int lines)
+{
+    list.Load(ini);
+    for (int target = 1; target <= 4; ++target) {
+        benchmark::DoNotOptimize(list.Row(list.RowOf(target, lines)));
+    }
+}
+
 void RuleListLoad(benchmark::State& state)
 {
     static ListFolder n(10000);
@@ -75,16 +84,16 @@ void RuleListLoad(benchmark::State& state)
     for (auto _ : state) {
         RuleList list;
         auto start = std::chrono::steady_clock::now();
-        list.Load(n.ini);
+        LoadEveryNote(list, n.ini, 10000);
         const double load = SecondsSince(start);
         start = std::chrono::steady_clock::now();
         RuleList list2;
-        list2.Load(n2.ini);
+        LoadEveryNote(list2, n2.ini, 20000);
         const double load2 = SecondsSince(start);
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadAndSplit(n));
         const double floor = SecondsSince(start);
-        if (list.Rows().size() != 40000 || list2.Rows().size() != 80000) {
+        if (list.RowCount() != 40000 || list2.RowCount() != 80000) {
             state.SkipWithError("the rows are not all there");
             break;
         }
@@ -101,7 +110,7 @@ void RuleListFilter(benchmark::State& state)
     static ListFolder n(10000);
     static RuleList list;
     static double first = 0;
-    if (list.Rows().empty()) {
+    if (list.RowCount() == 0) {
         list.Load(n.ini);
         // The first keystroke after a load or an edit folds the files' letters once.
         const auto start = std::chrono::steady_clock::now();
@@ -109,7 +118,7 @@ void RuleListFilter(benchmark::State& state)
         first = SecondsSince(start);
     }
     std::string texts;
-    for (const RuleRow& row : list.Rows()) {
+    for (const RuleRow& row : list.AllRows()) {
         for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
             texts.append(field).push_back('\0');
         }

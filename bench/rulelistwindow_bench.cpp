@@ -94,7 +94,7 @@ double OpenListWindow(const WindowFolder& files, int& rows, double* keystroke = 
     QTimer::singleShot(0, [&] {
         PaintModalWindow();
         seconds = SecondsSince(start);
-        rows = static_cast<int>(form.List().Rows().size());
+        rows = static_cast<int>(form.List().RowCount());
         if (keystroke) {
             const auto typed = std::chrono::steady_clock::now();
             form.textb_1->SetText(kTyped);
@@ -169,7 +169,7 @@ void RuleListWindow(benchmark::State& state)
     if (converted.empty()) {
         RuleList list;
         list.Load(n.ini, &Mail());
-        for (const RuleRow& row : list.Rows()) {
+        for (const RuleRow& row : list.AllRows()) {
             converted.push_back({Shown(row.kind), QString::number(row.line), Shown(row.header), Shown(row.text),
                                  Shown(row.path), Shown(row.notes)});
             for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {

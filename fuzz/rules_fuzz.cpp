@@ -89,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<ShadowFinder::Rule> taking(rules.size());
         for (std::size_t i = 0; i < rules.size(); ++i) {
             if (rules[i].ownForm && !LeavesPatternToTheEngine(rules[i].text)) {
-                taking[i] = {&rules[i].header, &rules[i].text};
+                taking[i] = {true, rules[i].header.Bytes(), rules[i].text.Bytes()};
             }
         }
         const std::vector<int> shadowing = ShadowFinder::FirstShadowing(taking);
         for (std::size_t i = 0; i < rules.size(); ++i) {
             int expected = -1;
-            for (std::size_t j = 0; j < i && taking[i].header && expected < 0; ++j) {
-                if (taking[j].header &&
+            for (std::size_t j = 0; j < i && taking[i].takesPart && expected < 0; ++j) {
+                if (taking[j].takesPart &&
                     (rules[j].header.IsEmpty() || AsciiCase::Equal(rules[j].header.Bytes(), rules[i].header.Bytes())) &&
                     (rules[j].text.IsEmpty() || rules[i].text.Find(rules[j].text.GetText()) >= 0)) {
                     expected = static_cast<int>(j);

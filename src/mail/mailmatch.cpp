@@ -9,8 +9,12 @@
 
 bool LeavesPatternToTheEngine(const WString& text)
 {
+    return LeavesPatternToTheEngine(text.Bytes());
+}
+
+bool LeavesPatternToTheEngine(std::string_view bytes)
+{
     constexpr std::string_view kSpecial = "\"'@()\\|^$/";
-    const std::string_view bytes = text.Bytes();
     for (std::size_t offset = 0; offset < bytes.size(); offset += Cp932Walk::Width(bytes, offset)) {
         // Double-byte characters are copied as they are and never special.
         const std::uint16_t c = Cp932Walk::CharAt(bytes, offset);

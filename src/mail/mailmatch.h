@@ -4,6 +4,7 @@
 
 #include "toolkit/text/wstring.h"
 
+#include <string_view>
 #include <vector>
 
 enum class MailMatch {
@@ -18,6 +19,7 @@ enum class MailMatch {
 // True when what text matches is left to the pattern engine (the characters above), so that
 // no verdict can be given on it.
 bool LeavesPatternToTheEngine(const WString& text);
+bool LeavesPatternToTheEngine(std::string_view bytes);
 
 // The rule "/^" header ".*" text "/" against the lines of a mail's header block as read: it
 // matches a line that starts with header (ASCII letters in any case) and holds text, as

@@ -7,8 +7,21 @@ std::vector<LineSpan> DefinitionLines::Split(std::string_view content)
 {
     std::vector<LineSpan> lines;
     std::size_t start = 0;
+    // The next CR and the next LF, each searched for on its own and kept until passed: a
+    // search for either of two bytes would ask about every byte one call at a time.
+    std::size_t nextCr = content.find('\r');
+    std::size_t nextLf = content.find('\n');
+    const auto lineEnd = [&](std::size_t from) {
+        if (nextCr != std::string_view::npos && nextCr < from) {
+            nextCr = content.find('\r', from);
+        }
+        if (nextLf != std::string_view::npos && nextLf < from) {
+            nextLf = content.find('\n', from);
+        }
+        return std::min(nextCr, nextLf);
+    };
     while (start < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", start);
+        const std::size_t end = lineEnd(start);
         if (end == std::string_view::npos) {
             lines.push_back({start, content.size() - start, 0});
             break;

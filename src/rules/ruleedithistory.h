@@ -2,6 +2,7 @@
 // runs, so that the change can be taken back after the list was closed and opened again.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ class RuleEditHistory {
 public:
     struct FileChange {
         std::string hostPath;
-        std::string before;
-        std::string after;
+        std::shared_ptr<const std::string> before;
+        // What the list wrote, shared with the list rather than copied.
+        std::shared_ptr<const std::string> after;
     };
 
     // The program's one history.

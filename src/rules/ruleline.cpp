@@ -53,33 +53,25 @@ bool IsPlainPattern(std::string_view pattern)
     return offset == pattern.size() || !Cp932Walk::IsLeadByte(static_cast<unsigned char>(pattern.back()));
 }
 
-bool TextOfPattern(std::string_view pattern, WString& text)
-{
-    if (IsPlainPattern(pattern)) {
-        text = WString::FromBytes(pattern);
-        return true;
-    }
-    return UnescapePattern(pattern, text);
-}
-
 }  // namespace
 
-RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& namesFile)
+RuleLineParts ParseRuleLineParts(std::string_view line, int target, const PathNamesFile& namesFile)
 {
-    RuleLine rule;
+    RuleLineParts parts;
     // A NUL cannot come from a text box, and would end the text taken from the line.
     if (!line.starts_with("/^") || line.find('\0') != std::string_view::npos) {
-        return rule;
+        return parts;
     }
     const std::vector<std::size_t> stars = BoundariesStarting(line, 2, ".*", 1);
     if (stars.empty()) {
-        return rule;
+        return parts;
     }
     const std::size_t patternStart = stars.front() + 2;
     const std::string_view separator = target == 1 ? "/ " : "/  ";
     struct Split {
+        std::size_t at = 0;
+        bool escaped = false;
         WString text;
-        WString path;
     };
     std::vector<Split> splits;
     splits.reserve(1);
@@ -90,29 +82,49 @@ RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& n
         separators.erase(separators.begin(), separators.end() - kMaxSplits);
     }
     for (const std::size_t at : separators) {
-        Split split;
-        const std::string_view path = line.substr(at + separator.size());
-        if (!path.empty() && TextOfPattern(line.substr(patternStart, at - patternStart), split.text)) {
-            split.path = WString::FromBytes(path);
+        if (at + separator.size() == line.size()) {
+            continue;  // no path
+        }
+        const std::string_view pattern = line.substr(patternStart, at - patternStart);
+        Split split{at, !IsPlainPattern(pattern), WString("")};
+        if (!split.escaped || UnescapePattern(pattern, split.text)) {
             splits.push_back(std::move(split));
         }
     }
     if (splits.empty()) {
-        return rule;
+        return parts;
     }
     Split* chosen = &splits.back();
     if (splits.size() > 1 && namesFile) {
         for (auto it = splits.rbegin(); it != splits.rend(); ++it) {
-            if (namesFile(it->path)) {
+            if (namesFile(WString::FromBytes(line.substr(it->at + separator.size())))) {
                 chosen = &*it;
                 break;
             }
         }
     }
+    parts.ownForm = true;
+    parts.headerEnd = stars.front();
+    parts.patternStart = patternStart;
+    parts.patternEnd = chosen->at;
+    parts.pathStart = chosen->at + separator.size();
+    parts.escaped = chosen->escaped;
+    parts.text = std::move(chosen->text);
+    return parts;
+}
+
+RuleLine ParseRuleLine(std::string_view line, int target, const PathNamesFile& namesFile)
+{
+    RuleLine rule;
+    RuleLineParts parts = ParseRuleLineParts(line, target, namesFile);
+    if (!parts.ownForm) {
+        return rule;
+    }
     rule.ownForm = true;
-    rule.header = WString::FromBytes(line.substr(2, stars.front() - 2));
-    rule.text = std::move(chosen->text);
-    rule.path = std::move(chosen->path);
+    rule.header = WString::FromBytes(line.substr(2, parts.headerEnd - 2));
+    rule.text = parts.escaped ? std::move(parts.text)
+                              : WString::FromBytes(line.substr(parts.patternStart, parts.patternEnd - parts.patternStart));
+    rule.path = WString::FromBytes(line.substr(parts.pathStart));
     return rule;
 }
 

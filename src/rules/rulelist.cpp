@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -63,20 +64,6 @@ struct BytesHash {
     std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
 
-// Whether a row takes part in the shadow check: a rule of Mok's whose text gets a verdict.
-bool TakesPart(const RuleRow& row)
-{
-    return row.ownForm && !LeavesPatternToTheEngine(row.text);
-}
-
-// Whether every mail of later meets earlier first: the shadow check for one pair.
-bool Shadows(const RuleRow& earlier, const RuleRow& later)
-{
-    return TakesPart(earlier) &&
-           (earlier.header.IsEmpty() || AsciiCase::Equal(earlier.header.Bytes(), later.header.Bytes())) &&
-           (earlier.text.IsEmpty() || later.text.Find(earlier.text.GetText()) >= 0);
-}
-
 // Whether position of text starts a character: the lead bytes right before it pair up.
 bool StartsCharacter(std::string_view text, std::size_t position)
 {
@@ -93,17 +80,16 @@ bool StartsCharacter(std::string_view text, std::size_t position)
 // whole load (the four files often name the same folders).
 class RuleList::PathNotes {
 public:
-    const WString& Of(const WString& path)
+    const WString& Of(std::string_view path)
     {
-        const std::string_view bytes = path.Bytes();
-        auto it = notes_.find(bytes);
+        auto it = notes_.find(path);
         if (it == notes_.end()) {
-            it = notes_.emplace(std::string(bytes), Look(path)).first;
+            it = notes_.emplace(std::string(path), Look(WString::FromBytes(path))).first;
         }
         return it->second;
     }
 
-    bool NamesFile(const WString& path) { return Of(path).IsEmpty(); }
+    bool NamesFile(const WString& path) { return Of(path.Bytes()).IsEmpty(); }
 
 private:
     static WString Look(const WString& path)
@@ -126,6 +112,8 @@ private:
 
 RuleList::RuleList(RuleEditHistory& history) : history_(history) {}
 
+RuleList::~RuleList() = default;
+
 WString RuleList::ChangedMessage()
 {
     return WString(u8"定義ファイルが他で変更されたため、読み直しました。");
@@ -147,17 +135,17 @@ void RuleList::Load(const WString& iniPath, const std::vector<WString>* mail)
 void RuleList::Reload()
 {
     files_.clear();
-    rows_.clear();
+    rowCount_ = 0;
     readFailures_.clear();
     baseNoteTexts_.assign(1, WString(""));
     extrasReady_ = false;
-    PathNotes paths;
+    paths_ = std::make_unique<PathNotes>();
     for (int target = kFirstTarget; target <= kLastTarget; ++target) {
-        LoadFile(target, paths);
+        LoadFile(target);
     }
 }
 
-std::uint32_t RuleList::BaseNote(const WString& note)
+std::uint32_t RuleList::BaseNote(const WString& note) const
 {
     // A handful of distinct texts: the notes of the paths and of hand-written lines.
     for (std::size_t i = 0; i < baseNoteTexts_.size(); ++i) {
@@ -169,30 +157,28 @@ std::uint32_t RuleList::BaseNote(const WString& note)
     return static_cast<std::uint32_t>(baseNoteTexts_.size() - 1);
 }
 
-void RuleList::LoadFile(int target, PathNotes& paths)
+void RuleList::LoadFile(int target)
 {
     FileState& file = files_.emplace_back();
     file.target = target;
-    file.firstRow = rows_.size();
-    RuleRow whole;
+    file.firstRow = rowCount_;
+    RuleRow& whole = file.whole;
     whole.target = target;
     whole.kind = WString(kKinds[target - 1]);
+    ++rowCount_;  // the whole file's row, until its lines are
     switch (PlaceOfDefinitionFile(iniPath_, target, file.file)) {
     case DefinitionPlace::Known:
         break;
     case DefinitionPlace::IniMissing:
         whole.notes = WString(u8"※KORIMAIL.iniがありません");
-        rows_.push_back(whole);
         return;
     case DefinitionPlace::DriveUnknown:
         whole.path = file.file;
         whole.notes = WString(u8"※ドライブ ") + WFilePath(file.file).GetDrive() + u8" が分かりません";
-        rows_.push_back(whole);
         return;
     case DefinitionPlace::NotFull:
         whole.path = file.file;
         whole.notes = WString(u8"※定義ファイルの位置が分かりません");
-        rows_.push_back(whole);
         return;
     }
     whole.path = file.file;
@@ -201,107 +187,217 @@ void RuleList::LoadFile(int target, PathNotes& paths)
     SafeFileWriter::Failure failure;
     if (!snapshot.Read(file.hostPath, &failure)) {
         whole.notes = WString(u8"※読み込めません");
-        rows_.push_back(whole);
         readFailures_.push_back(WString(u8"定義ファイル「") + file.file + u8"」を読み込めません。");
         return;
     }
     if (!snapshot.Exists()) {
         whole.notes = Notes().missing;
-        rows_.push_back(whole);
         return;
     }
     file.listed = true;
-    file.bytes = snapshot.Bytes();
-    file.lines = DefinitionLines::Split(file.bytes);
-    const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
-    const std::uint32_t handWritten = BaseNote(Notes().handWritten);
-    rows_.reserve(rows_.size() + file.lines.size());
-    file.facts.resize(file.lines.size());
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        const LineSpan& span = file.lines[i];
-        RuleRow& row = rows_.emplace_back();
-        row.target = target;
-        row.line = static_cast<int>(i + 1);
-        row.kind = whole.kind;
-        row.raw.assign(file.bytes, span.offset, span.length);
-        RuleLine rule = ParseRuleLine(row.raw, target, namesFile);
-        row.ownForm = rule.ownForm;
-        if (rule.ownForm) {
-            row.header = std::move(rule.header);
-            row.text = std::move(rule.text);
-            row.path = std::move(rule.path);
-            file.facts[i].baseNote = BaseNote(paths.Of(row.path));
-        } else {
-            row.text = WString::FromBytes(row.raw);
-            file.facts[i].baseNote = handWritten;
-        }
-    }
-    AddNotes(file);
+    file.bytes = snapshot.SharedBytes();
+    file.shown = std::move(snapshot);
+    file.lines = DefinitionLines::Split(*file.bytes);
+    --rowCount_;
+    rowCount_ += file.lines.size();
 }
 
-void RuleList::AddNotes(FileState& file)
+RuleList::LineFacts RuleList::ParseLine(const FileState& file, std::size_t i) const
 {
-    const std::size_t count = file.lines.size();
-    // An empty file has no row to point at: data() + offset stays defined there.
-    RuleRow* rows = rows_.data() + file.firstRow;
-    std::vector<ShadowFinder::Rule> rules(count);
+    const std::string_view line = file.Line(i);
+    LineFacts facts;
+    PathNotes& paths = *paths_;
+    const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
+    RuleLineParts parts = ParseRuleLineParts(line, file.target, namesFile);
+    facts.ownForm = parts.ownForm;
+    if (!parts.ownForm) {
+        facts.baseNote = BaseNote(Notes().handWritten);
+        return facts;
+    }
+    facts.headerEnd = static_cast<std::uint32_t>(parts.headerEnd);
+    facts.patternStart = static_cast<std::uint32_t>(parts.patternStart);
+    facts.patternEnd = static_cast<std::uint32_t>(parts.patternEnd);
+    facts.pathStart = static_cast<std::uint32_t>(parts.pathStart);
+    if (parts.escaped) {
+        facts.escapedText = static_cast<int>(file.escapedTexts.size());
+        file.escapedTexts.push_back(std::move(parts.text));
+    }
+    facts.baseNote = BaseNote(paths.Of(line.substr(parts.pathStart)));
+    return facts;
+}
+
+void RuleList::MakeFacts(const FileState& file, std::size_t end) const
+{
+    const std::size_t known = file.facts.size();
+    if (end <= known) {
+        return;
+    }
+    // Twice as far each time: rows asked down a file cost about the file once.
+    constexpr std::size_t kFewest = 256;
+    end = std::min(file.lines.size(), std::max({end, 2 * known, kFewest}));
+    file.facts.reserve(end);
+    for (std::size_t i = known; i < end; ++i) {
+        file.facts.push_back(ParseLine(file, i));
+        file.facts.back().takesPart = file.facts.back().ownForm && !LeavesPatternToTheEngine(file.Text(i));
+    }
+    // The same bytes and the shadows, for every line made, from the first: one automaton
+    // over the texts, so that this costs about the lines, not their square.
+    std::vector<ShadowFinder::Rule> rules(end);
     std::unordered_map<std::string_view, std::size_t> firstOfBytes;
-    firstOfBytes.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    firstOfBytes.reserve(end);
+    for (std::size_t i = 0; i < end; ++i) {
         LineFacts& facts = file.facts[i];
         facts.same = -1;
-        if (TakesPart(rows[i])) {
-            rules[i] = {&rows[i].header, &rows[i].text};
+        if (facts.takesPart) {
+            rules[i] = {true, file.Header(i), file.Text(i)};
         }
-        if (!rows[i].raw.empty()) {
-            const auto [it, added] = firstOfBytes.try_emplace(rows[i].raw, i);
+        const std::string_view raw = file.Line(i);
+        if (!raw.empty()) {
+            const auto [it, added] = firstOfBytes.try_emplace(raw, i);
             if (!added) {
                 facts.same = static_cast<int>(it->second);
             }
         }
-        facts.mail = hasMail_ && rules[i].header && MatchMail(mail_, rows[i].header, rows[i].text) == MailMatch::Matches;
     }
     const std::vector<int> shadowing = ShadowFinder::FirstShadowing(rules);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < end; ++i) {
         file.facts[i].shadow = shadowing[i];
     }
-    RenderNotes(file, 0);
 }
 
-void RuleList::RenderNotes(const FileState& file, std::size_t from)
+void RuleList::ForgetFacts(FileState& file, std::size_t line)
 {
-    const NoteTexts& texts = Notes();
-    const auto firstMail = std::find_if(file.facts.begin(), file.facts.end(), [](const LineFacts& f) { return f.mail; });
-    const std::size_t used = static_cast<std::size_t>(firstMail - file.facts.begin());
-    std::string notes;
-    for (std::size_t i = from; i < file.facts.size(); ++i) {
-        const LineFacts& facts = file.facts[i];
-        RuleRow& row = rows_[file.firstRow + i];
-        notes.assign(baseNoteTexts_[facts.baseNote].Bytes());
-        if (facts.same >= 0) {
-            AddNote(notes, texts.samePrefix);
-            notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
-        } else if (facts.shadow >= 0) {
-            AddNote(notes, texts.shadowPrefix);
-            notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
-        }
-        if (facts.mail) {
-            AddNote(notes, texts.mailMatches);
-            if (i == used) {
-                AddNote(notes, texts.mailUsed);
-            }
-        }
-        // After an edit most rows tell what they told before.
-        if (notes != row.notes.Bytes()) {
-            row.notes = WString::FromBytes(notes);
+    if (line >= file.facts.size()) {
+        return;
+    }
+    file.facts.resize(line);
+    // The escaped texts stand in line order: those of the lines dropped go too.
+    std::size_t texts = 0;
+    for (std::size_t i = line; i-- > 0;) {
+        if (file.facts[i].escapedText >= 0) {
+            texts = static_cast<std::size_t>(file.facts[i].escapedText) + 1;
+            break;
         }
     }
+    file.escapedTexts.resize(texts, WString(""));
+    file.firstMail = -2;
+}
+
+std::string_view RuleList::FileState::Header(std::size_t i) const
+{
+    const LineFacts& f = facts[i];
+    return Line(i).substr(2, f.headerEnd - 2);
+}
+
+std::string_view RuleList::FileState::Text(std::size_t i) const
+{
+    const LineFacts& f = facts[i];
+    if (f.escapedText >= 0) {
+        return escapedTexts[static_cast<std::size_t>(f.escapedText)].Bytes();
+    }
+    return Line(i).substr(f.patternStart, f.patternEnd - f.patternStart);
+}
+
+std::pair<std::size_t, std::size_t> RuleList::Locate(int row) const
+{
+    if (row < 0) {
+        throw std::out_of_range("RuleList row");
+    }
+    std::size_t at = static_cast<std::size_t>(row);
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        const FileState& file = files_[f];
+        if (at >= file.firstRow && at < file.firstRow + file.RowCount()) {
+            return {f, file.listed ? at - file.firstRow : std::string::npos};
+        }
+    }
+    throw std::out_of_range("RuleList row");
+}
+
+std::size_t RuleList::RowCount() const
+{
+    return rowCount_;
+}
+
+bool RuleList::MailMatches(const FileState& file, std::size_t line) const
+{
+    LineFacts& facts = file.facts[line];
+    if (facts.mail < 0) {
+        facts.mail = hasMail_ && facts.ownForm && facts.takesPart &&
+                     MatchMail(mail_, WString::FromBytes(file.Header(line)), WString::FromBytes(file.Text(line))) ==
+                         MailMatch::Matches;
+    }
+    return facts.mail > 0;
+}
+
+WString RuleList::NotesOf(const FileState& file, std::size_t line) const
+{
+    const NoteTexts& texts = Notes();
+    const LineFacts& facts = file.facts[line];
+    std::string notes(baseNoteTexts_[facts.baseNote].Bytes());
+    if (facts.same >= 0) {
+        AddNote(notes, texts.samePrefix);
+        notes.append(std::to_string(facts.same + 1)).append(texts.sameSuffix);
+    } else if (facts.shadow >= 0) {
+        AddNote(notes, texts.shadowPrefix);
+        notes.append(std::to_string(facts.shadow + 1)).append(texts.shadowSuffix);
+    }
+    if (MailMatches(file, line)) {
+        AddNote(notes, texts.mailMatches);
+        // The first match stands at or before this line: the search stops there.
+        if (file.firstMail == -2) {
+            std::size_t first = 0;
+            while (!MailMatches(file, first)) {
+                ++first;
+            }
+            file.firstMail = static_cast<int>(first);
+        }
+        if (static_cast<std::size_t>(file.firstMail) == line) {
+            AddNote(notes, texts.mailUsed);
+        }
+    }
+    return WString::FromBytes(notes);
+}
+
+RuleRow RuleList::Row(int index) const
+{
+    const auto [f, line] = Locate(index);
+    const FileState& file = files_[f];
+    if (line == std::string::npos) {
+        return file.whole;
+    }
+    MakeFacts(file, line + 1);
+    const LineFacts& facts = file.facts[line];
+    RuleRow row;
+    row.target = file.target;
+    row.line = static_cast<int>(line + 1);
+    row.kind = file.whole.kind;
+    row.raw = file.Line(line);
+    row.ownForm = facts.ownForm;
+    if (facts.ownForm) {
+        row.header = WString::FromBytes(file.Header(line));
+        row.text = WString::FromBytes(file.Text(line));
+        row.path = WString::FromBytes(std::string_view(row.raw).substr(facts.pathStart));
+    } else {
+        row.text = WString::FromBytes(row.raw);
+    }
+    row.notes = NotesOf(file, line);
+    return row;
+}
+
+std::vector<RuleRow> RuleList::AllRows() const
+{
+    std::vector<RuleRow> rows;
+    rows.reserve(rowCount_);
+    for (std::size_t i = 0; i < rowCount_; ++i) {
+        rows.push_back(Row(static_cast<int>(i)));
+    }
+    return rows;
 }
 
 const std::string& RuleList::Folded(const FileState& file) const
 {
     if (!file.foldedReady) {
-        file.folded = file.bytes;
+        file.folded = *file.bytes;
         // Line by line, as each row's bytes are walked: a lead byte never pairs with a line end.
         for (const LineSpan& line : file.lines) {
             const std::size_t end = line.offset + line.length;
@@ -320,44 +416,66 @@ const std::string& RuleList::Folded(const FileState& file) const
     return file.folded;
 }
 
+bool RuleList::TextOnlyEscaped(const FileState& file, std::size_t line) const
+{
+    const std::string_view raw = file.Line(line);
+    if (line < file.facts.size()) {
+        const LineFacts& facts = file.facts[line];
+        return facts.ownForm && facts.escapedText >= 0 && !raw.substr(facts.patternStart).starts_with(file.Text(line));
+    }
+    // The escaping only ever adds backslashes: a line without one holds its text as it is.
+    if (raw.find('\\') == std::string_view::npos) {
+        return false;
+    }
+    PathNotes& paths = *paths_;
+    const PathNamesFile namesFile = [&paths](const WString& path) { return paths.NamesFile(path); };
+    const RuleLineParts parts = ParseRuleLineParts(raw, file.target, namesFile);
+    return parts.ownForm && parts.escaped && !raw.substr(parts.patternStart).starts_with(parts.text.Bytes());
+}
+
 void RuleList::MakeExtraFilterText() const
 {
     extraText_.clear();
     extraStarts_.clear();
     extraRows_.clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const RuleRow& row = rows_[i];
-        // A header, a path, a line by hand and a text that is not escaped are the line's own
-        // bytes from a character on, found in the file's bytes.
-        const std::size_t patternStart = row.header.Bytes().size() + 4;
-        if (row.line != 0 && (!row.ownForm || std::string_view(row.raw).substr(std::min(patternStart, row.raw.size()))
-                                                  .starts_with(row.text.Bytes()))) {
-            continue;
-        }
-        extraStarts_.push_back(extraText_.size());
-        extraRows_.push_back(i);
-        for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
-            AsciiCase::AppendSortKey(field, extraText_);
-            extraText_.push_back('\0');
+    for (const FileState& file : files_) {
+        for (std::size_t line = 0; line < file.RowCount(); ++line) {
+            // A header, a path, a line by hand and a text that is not escaped are the line's own
+            // bytes from a character on, found in the file's bytes.
+            if (file.listed && !TextOnlyEscaped(file, line)) {
+                continue;
+            }
+            AddExtraFilterText(file.firstRow + line);
         }
     }
     extraStarts_.push_back(extraText_.size());
     extrasReady_ = true;
 }
 
+void RuleList::AddExtraFilterText(std::size_t i) const
+{
+    const RuleRow row = Row(static_cast<int>(i));
+    extraStarts_.push_back(extraText_.size());
+    extraRows_.push_back(i);
+    for (const std::string_view field : {row.header.Bytes(), row.text.Bytes(), row.path.Bytes(), std::string_view(row.raw)}) {
+        AsciiCase::AppendSortKey(field, extraText_);
+        extraText_.push_back('\0');
+    }
+}
+
 std::vector<int> RuleList::Filter(const WString& typed) const
 {
     std::vector<int> visible;
     if (typed.IsEmpty()) {
-        visible.reserve(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
+        visible.reserve(rowCount_);
+        for (std::size_t i = 0; i < rowCount_; ++i) {
             visible.push_back(static_cast<int>(i));
         }
         return visible;
     }
     std::string needle;
     AsciiCase::AppendSortKey(typed.Bytes(), needle);
-    std::vector<char> shown(rows_.size(), 0);
+    std::vector<char> shown(rowCount_, 0);
     // No field holds a line end, so a text with one is found in none.
     if (needle.find_first_of("\r\n") == std::string::npos) {
         for (const FileState& file : files_) {
@@ -423,7 +541,7 @@ WString RuleList::RemovalQuestion(const std::vector<int>& rows) const
     WString question(u8"次の設定を削除しますか？");
     std::size_t listed = 0;
     for (const int index : rows) {
-        const RuleRow& row = rows_.at(static_cast<std::size_t>(index));
+        const RuleRow row = Row(index);
         if (row.line == 0) {
             continue;
         }
@@ -453,14 +571,13 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
 {
     std::map<std::size_t, std::vector<std::size_t>> byFile;
     for (const int index : rows) {
-        const RuleRow& row = rows_.at(static_cast<std::size_t>(index));
-        if (row.line == 0) {
+        const auto [file, line] = Locate(index);
+        if (line == std::string::npos) {
             continue;
         }
-        const std::size_t file = static_cast<std::size_t>(row.target - kFirstTarget);
         std::vector<std::size_t>& lines = byFile[file];
-        if (std::find(lines.begin(), lines.end(), static_cast<std::size_t>(row.line - 1)) == lines.end()) {
-            lines.push_back(static_cast<std::size_t>(row.line - 1));
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            lines.push_back(line);
         }
     }
     if (byFile.empty()) {
@@ -469,7 +586,7 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
     std::vector<Edit> edits;
     for (const auto& [file, lines] : byFile) {
         const FileState& state = files_[file];
-        edits.push_back({file, DefinitionLines::WithoutLines(state.bytes, state.lines, lines)});
+        edits.push_back({file, std::make_shared<const std::string>(DefinitionLines::WithoutLines(*state.bytes, state.lines, lines))});
     }
     const EditResult result = Write(edits);
     if (result == EditResult::done) {
@@ -485,12 +602,14 @@ RuleList::EditResult RuleList::Remove(const std::vector<int>& rows)
 
 bool RuleList::CanMove(int row, bool up) const
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || rows_[static_cast<std::size_t>(row)].line == 0) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount_) {
         return false;
     }
-    const RuleRow& r = rows_[static_cast<std::size_t>(row)];
-    const FileState& file = files_[static_cast<std::size_t>(r.target - kFirstTarget)];
-    return up ? r.line > 1 : static_cast<std::size_t>(r.line) < file.lines.size();
+    const auto [file, line] = Locate(row);
+    if (line == std::string::npos) {
+        return false;
+    }
+    return up ? line > 0 : line + 1 < files_[file].lines.size();
 }
 
 RuleList::EditResult RuleList::Move(int row, bool up, int& movedTo)
@@ -499,13 +618,12 @@ RuleList::EditResult RuleList::Move(int row, bool up, int& movedTo)
     if (!CanMove(row, up)) {
         return EditResult::nothing;
     }
-    const RuleRow& r = rows_[static_cast<std::size_t>(row)];
-    const int target = r.target;
-    const int line = up ? r.line - 1 : r.line + 1;
-    const std::size_t index = static_cast<std::size_t>(target - kFirstTarget);
-    const std::size_t lineIndex = static_cast<std::size_t>(r.line - 1);
+    const auto [index, lineIndex] = Locate(row);
     const FileState& file = files_[index];
-    std::vector<Edit> edits{{index, DefinitionLines::WithLineMoved(file.bytes, file.lines, lineIndex, up)}};
+    const int target = file.target;
+    const int line = static_cast<int>(up ? lineIndex : lineIndex + 2);
+    std::vector<Edit> edits{
+        {index, std::make_shared<const std::string>(DefinitionLines::WithLineMoved(*file.bytes, file.lines, lineIndex, up))}};
     const EditResult result = Write(edits);
     if (result == EditResult::done) {
         if (!MovedInPlace(index, up ? lineIndex - 1 : lineIndex)) {
@@ -546,100 +664,19 @@ bool RuleList::RemovedInPlace(std::size_t fileIndex, std::vector<std::size_t> re
         LineSpan line = file.lines[i];
         line.offset = offset;
         offset += line.length + line.endLength;
-        if (joined && EndsJoin(file.bytes, lines.back(), line)) {
+        if (joined && EndsJoin(*file.bytes, lines.back(), line)) {
             return false;
         }
         joined = false;
         lines.push_back(line);
     }
     file.lines = std::move(lines);
-    // The rows closed up in one pass.
-    const std::size_t oldCount = file.facts.size();
-    const std::size_t end = file.firstRow + oldCount;
-    std::size_t to = file.firstRow + removed.front();
-    next = 0;
-    for (std::size_t from = to; from < rows_.size(); ++from) {
-        if (from < end && next < removed.size() && removed[next] == from - file.firstRow) {
-            ++next;
-            continue;
-        }
-        if (to != from) {
-            rows_[to] = std::move(rows_[from]);
-        }
-        ++to;
-    }
-    rows_.resize(to);
+    rowCount_ -= removed.size();
     for (std::size_t later = fileIndex + 1; later < files_.size(); ++later) {
         files_[later].firstRow -= removed.size();
     }
-    for (std::size_t i = removed.front(); i < file.lines.size(); ++i) {
-        rows_[file.firstRow + i].line = static_cast<int>(i + 1);
-    }
+    ForgetFacts(file, removed.front());
     ForgetFolded(file);
-
-    // The notes mended rather than made again: a line pointed to stays the first of its
-    // kind, only its number moves, unless it was removed.
-    const auto removedBefore = [&](int line) {
-        return static_cast<int>(std::lower_bound(removed.begin(), removed.end(), static_cast<std::size_t>(line)) - removed.begin());
-    };
-    const auto isRemoved = [&](int line) { return std::binary_search(removed.begin(), removed.end(), static_cast<std::size_t>(line)); };
-    std::vector<LineFacts> facts;
-    facts.reserve(file.lines.size());
-    std::unordered_map<int, int> newFirst;  // a removed line of bytes repeated later: the first repeat left
-    std::vector<std::size_t> rescan;        // rules whose shadowing rule was removed
-    next = 0;
-    for (std::size_t i = 0; i < oldCount; ++i) {
-        if (next < removed.size() && removed[next] == i) {
-            ++next;
-            continue;
-        }
-        LineFacts f = file.facts[i];
-        const int at = static_cast<int>(facts.size());
-        if (f.same >= 0) {
-            if (isRemoved(f.same)) {
-                const auto [it, added] = newFirst.try_emplace(f.same, at);
-                f.same = added ? -1 : it->second;
-            } else {
-                f.same -= removedBefore(f.same);
-            }
-        }
-        if (f.shadow >= 0) {
-            // For a rule to look at again, the first line after the removed one: no rule
-            // before that shadowed it.
-            if (isRemoved(f.shadow)) {
-                rescan.push_back(facts.size());
-            }
-            f.shadow -= removedBefore(f.shadow);
-        }
-        facts.push_back(f);
-    }
-    file.facts = std::move(facts);
-    const RuleRow* rows = rows_.data() + file.firstRow;
-    // A rule looked at again is compared with the rules between; past a few times the
-    // file's rules, the whole check costs less.
-    std::size_t budget = 4 * file.facts.size() + 1024;
-    for (const std::size_t i : rescan) {
-        LineFacts& f = file.facts[i];
-        if (f.same >= 0) {
-            // The same bytes: shadowed by what shadows the first of them, else by that one.
-            const LineFacts& first = file.facts[static_cast<std::size_t>(f.same)];
-            f.shadow = first.shadow >= 0 ? first.shadow : f.same;
-            continue;
-        }
-        std::size_t j = static_cast<std::size_t>(f.shadow);
-        f.shadow = -1;
-        for (; j < i; ++j) {
-            if (budget-- == 0) {
-                AddNotes(file);
-                return true;
-            }
-            if (Shadows(rows[j], rows[i])) {
-                f.shadow = static_cast<int>(j);
-                break;
-            }
-        }
-    }
-    RenderNotes(file, removed.front());
     return true;
 }
 
@@ -653,22 +690,16 @@ bool RuleList::MovedInPlace(std::size_t fileIndex, std::size_t first)
         upper.endLength = 2;  // the last line, no longer last, gets CR LF
     }
     lower.offset = upper.offset + upper.length + upper.endLength;
-    const bool joins = (first > 0 && EndsJoin(file.bytes, file.lines[first - 1], upper)) ||
-                       EndsJoin(file.bytes, upper, lower) ||
-                       (first + 2 < file.lines.size() && EndsJoin(file.bytes, lower, file.lines[first + 2]));
+    const bool joins = (first > 0 && EndsJoin(*file.bytes, file.lines[first - 1], upper)) ||
+                       EndsJoin(*file.bytes, upper, lower) ||
+                       (first + 2 < file.lines.size() && EndsJoin(*file.bytes, lower, file.lines[first + 2]));
     if (joins) {
         return false;
     }
     file.lines[first] = upper;
     file.lines[first + 1] = lower;
-    std::swap(rows_[file.firstRow + first], rows_[file.firstRow + first + 1]);
-    std::swap(file.facts[first].baseNote, file.facts[first + 1].baseNote);
-    rows_[file.firstRow + first].line = static_cast<int>(first + 1);
-    rows_[file.firstRow + first + 1].line = static_cast<int>(first + 2);
+    ForgetFacts(file, first);
     ForgetFolded(file);
-    // Which line the same bytes or a shadowing rule stand on, and which rule the mail meets
-    // first, may all have changed.
-    AddNotes(file);
     return true;
 }
 
@@ -682,19 +713,22 @@ void RuleList::ForgetFolded(const FileState& file)
 RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
 {
     // Every file is locked and checked against what the list shows before any is written:
-    // an edit by position is never made on content the user did not see.
+    // an edit by position is never made on content the user did not see. One file needs no
+    // read of its own for that: the check just before the rename compares it with what the
+    // list shows (size, time and bytes).
+    const bool one = edits.size() == 1;
     std::vector<std::unique_ptr<FileRewrite>> rewrites;
     for (const Edit& edit : edits) {
         const FileState& file = files_[edit.file];
         rewrites.push_back(std::make_unique<FileRewrite>(file.hostPath));
         FileRewrite& rewrite = *rewrites.back();
-        const FileRewrite::Result begun = rewrite.Begin();
+        const FileRewrite::Result begun = one ? rewrite.Begin(file.shown) : rewrite.Begin();
         if (begun != FileRewrite::Result::done) {
             failure_ = WString(u8"定義ファイル「") + file.file + u8"」を書き換えられません。\r\n" +
                        WString::FromBytes(rewrite.LastFailure().Text());
             return EditResult::failed;
         }
-        if (!rewrite.Exists() || rewrite.Content() != file.bytes) {
+        if (!one && (!rewrite.Exists() || rewrite.Content() != *file.bytes)) {
             rewrites.clear();
             Reload();
             return EditResult::changed;
@@ -704,7 +738,7 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
     EditResult result = EditResult::done;
     for (; written < edits.size(); ++written) {
         const FileState& file = files_[edits[written].file];
-        const FileRewrite::Result replaced = rewrites[written]->Replace(edits[written].after);
+        const FileRewrite::Result replaced = rewrites[written]->Replace(*edits[written].after);
         if (replaced == FileRewrite::Result::changed) {
             result = EditResult::changed;
             break;
@@ -715,15 +749,17 @@ RuleList::EditResult RuleList::Write(std::vector<Edit>& edits)
             result = EditResult::failed;
             break;
         }
+        // Stamped while the lock is still held.
+        files_[edits[written].file].shown = rewrites[written]->Written(edits[written].after);
     }
     rewrites.clear();
     // What was written can be taken back even when a later file refused. The list now holds
-    // what it wrote; the bytes from before go to the history rather than being copied.
+    // what it wrote; both the bytes from before and after are shared with the history.
     std::vector<RuleEditHistory::FileChange> changes;
     for (std::size_t i = 0; i < written; ++i) {
         FileState& file = files_[edits[i].file];
         changes.push_back({file.hostPath, std::move(file.bytes), edits[i].after});
-        file.bytes = std::move(edits[i].after);
+        file.bytes = edits[i].after;
     }
     if (!changes.empty()) {
         history_.Keep(std::move(changes));
@@ -750,14 +786,14 @@ RuleList::EditResult RuleList::Undo()
                        WString::FromBytes(rewrite.LastFailure().Text());
             return EditResult::failed;
         }
-        if (!rewrite.Exists() || rewrite.Content() != change.after) {
+        if (!rewrite.Exists() || rewrite.Content() != *change.after) {
             return EditResult::notAsLeft;
         }
     }
     EditResult result = EditResult::done;
     std::vector<RuleEditHistory::FileChange> left;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const FileRewrite::Result replaced = rewrites[i]->Replace(changes[i].before);
+        const FileRewrite::Result replaced = rewrites[i]->Replace(*changes[i].before);
         if (replaced == FileRewrite::Result::done) {
             continue;
         }

@@ -196,23 +196,23 @@ std::vector<int> ShadowFinder::FirstShadowing(const std::vector<Rule>& rules)
     TextGroup empty;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const Rule& rule = rules[i];
-        if (!rule.header) {
+        if (!rule.takesPart) {
             continue;
         }
         key.clear();
-        AsciiCase::AppendSortKey(rule.header->Bytes(), key);
+        AsciiCase::AppendSortKey(rule.header, key);
         header[i] = headers.try_emplace(key, static_cast<int>(headers.size())).first->second;
         TextGroup* group = &empty;
-        if (!rule.text->IsEmpty()) {
-            Node& end = automaton.Nodes()[static_cast<std::size_t>(automaton.Add(rule.text->Bytes()))];
+        if (!rule.text.empty()) {
+            Node& end = automaton.Nodes()[static_cast<std::size_t>(automaton.Add(rule.text))];
             if (end.group < 0) {
                 end.group = static_cast<int>(groups.size());
                 groups.emplace_back();
-                groups.back().length = rule.text->Bytes().size();
+                groups.back().length = rule.text.size();
             }
             group = &groups[static_cast<std::size_t>(end.group)];
         }
-        if (rule.header->IsEmpty() && group->firstAnyHeader < 0) {
+        if (rule.header.empty() && group->firstAnyHeader < 0) {
             group->firstAnyHeader = static_cast<int>(i);
         }
         auto& byHeader = group->firstByHeader;
@@ -238,12 +238,12 @@ std::vector<int> ShadowFinder::FirstShadowing(const std::vector<Rule>& rules)
     };
     std::vector<char> boundary;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (!rules[i].header) {
+        if (!rules[i].takesPart) {
             continue;
         }
         int best = -1;
         earliest(empty, i, best);
-        const std::string_view text = rules[i].text->Bytes();
+        const std::string_view text = rules[i].text;
         boundary.assign(text.size() + 1, 0);
         for (std::size_t offset = 0; offset < text.size(); offset += Cp932Walk::Width(text, offset)) {
             boundary[offset] = 1;

@@ -2,15 +2,15 @@
 // the contained texts, so a file of n rules costs about n, not n squared.
 #pragma once
 
-#include "toolkit/text/wstring.h"
-
+#include <string_view>
 #include <vector>
 
 class ShadowFinder {
 public:
     struct Rule {
-        const WString* header = nullptr;  // nullptr: the line takes no part (hand-written, no verdict)
-        const WString* text = nullptr;
+        bool takesPart = false;  // false: a hand-written line, or a text with no verdict
+        std::string_view header;
+        std::string_view text;
     };
 
     // For each rule, the index of the first earlier rule with the same header (ASCII case

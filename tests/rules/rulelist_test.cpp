@@ -25,11 +25,12 @@ protected:
                std::string(folder.Program(file).Bytes());
     }
 
+    // Asked from the last row up: what a row tells must not depend on the rows asked before.
     std::vector<std::string> Notes() const
     {
-        std::vector<std::string> notes;
-        for (const RuleRow& row : list.Rows()) {
-            notes.emplace_back(row.notes.Bytes());
+        std::vector<std::string> notes(list.RowCount());
+        for (std::size_t i = notes.size(); i-- > 0;) {
+            notes[i] = list.Row(static_cast<int>(i)).notes.Bytes();
         }
         return notes;
     }
@@ -47,7 +48,7 @@ TEST_F(RuleListTest, RowsInTargetOrderWithWholeFileRows)
     folder.Write("reply.def", "");
     folder.Write("Forward.def", Rule("TO:", "x\\.y", "a.cmp", 4) + "\n");
     Load();
-    const std::vector<RuleRow>& rows = list.Rows();
+    const std::vector<RuleRow>& rows = list.AllRows();
     ASSERT_EQ(rows.size(), 4U);  // two lines, send.def missing, reply.def empty, one line
     EXPECT_EQ(rows[0].line, 1);
     EXPECT_TRUE(rows[0].ownForm);
@@ -135,7 +136,7 @@ TEST_F(RuleListTest, FilterByCharacterIgnoringAsciiCase)
     const std::vector<int> letterA = filtered("a");  // the trail byte of ア is no letter
     EXPECT_EQ(std::count(letterA.begin(), letterA.end(), 2), 0);
     EXPECT_EQ(filtered(".def"), (std::vector<int>{3, 4, 5}));  // the paths of the whole-file rows
-    EXPECT_EQ(filtered("").size(), list.Rows().size());
+    EXPECT_EQ(filtered("").size(), list.RowCount());
 }
 
 TEST_F(RuleListTest, RemoveSeveralRowsOfTwoFilesAndUndo)
@@ -151,7 +152,7 @@ TEST_F(RuleListTest, RemoveSeveralRowsOfTwoFilesAndUndo)
     EXPECT_EQ(list.Remove(rows), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nc\r");
     EXPECT_EQ(folder.Read("send.def"), std::string("x\0y\r\nlast", 9));
-    EXPECT_EQ(list.Rows()[0].raw, "a");  // read again
+    EXPECT_EQ(list.AllRows()[0].raw, "a");  // read again
 
     // Taken back after the list was closed and opened again.
     RuleList reopened(history);
@@ -182,7 +183,7 @@ TEST_F(RuleListTest, MoveKeepsEachLineEnd)
     EXPECT_EQ(list.Move(2, true, moved), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nc\r\nb\n");
     EXPECT_EQ(moved, 1);
-    EXPECT_EQ(list.Rows()[1].raw, "c");
+    EXPECT_EQ(list.AllRows()[1].raw, "c");
     EXPECT_EQ(list.Move(1, false, moved), RuleList::EditResult::done);
     EXPECT_EQ(folder.Read("folders.def"), "a\r\nb\nc\r\n");
     EXPECT_EQ(list.Undo(), RuleList::EditResult::done);
@@ -196,7 +197,7 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     folder.Write("folders.def", "new\r\na\r\nb\r\n");
     EXPECT_EQ(list.Remove({1}), RuleList::EditResult::changed);
     EXPECT_EQ(folder.Read("folders.def"), "new\r\na\r\nb\r\n");
-    EXPECT_EQ(list.Rows()[0].raw, "new");  // read again
+    EXPECT_EQ(list.AllRows()[0].raw, "new");  // read again
     EXPECT_EQ(RuleList::ChangedMessage().Bytes(), Cp932(u8"定義ファイルが他で変更されたため、読み直しました。"));
 
     int moved = -1;
@@ -209,7 +210,62 @@ TEST_F(RuleListTest, ChangedOnDiskIsNeverEditedByPosition)
     std::filesystem::remove(TempFolder::FsPath(folder.Host("folders.def")));
     EXPECT_EQ(list.Remove({0}), RuleList::EditResult::changed);
     EXPECT_FALSE(folder.Exists("folders.def"));
-    EXPECT_EQ(list.Rows()[0].line, 0);
+    EXPECT_EQ(list.AllRows()[0].line, 0);
+}
+
+// A row is made when asked, its notes from the lines before it: on a file long enough to be
+// made in several steps, the rows asked in any order, and after an edit far down, tell the same.
+TEST_F(RuleListTest, RowsOfALongFileTellTheSameInAnyOrder)
+{
+    folder.Write("a.fld", "");
+    std::string content;
+    for (int i = 0; i < 1500; ++i) {
+        if (i % 13 == 12) {
+            content += "; by hand\r\n";  // the same bytes, many times
+        } else if (i % 97 == 5) {
+            content += Rule("", "x\\.y", "a.fld") + "\r\n";  // escaped, shadows later x.y texts
+        } else {
+            const char* const headers[] = {"FROM:", "TO:", "SUBJECT:"};
+            const std::string text = (i % 50 == 0 ? "n" : "n" + std::to_string(i % 400)) + (i % 7 == 0 ? "x.y" : "");
+            content += Rule(headers[i % 3], text.c_str(), i % 5 == 0 ? "gone.fld" : "a.fld") + "\r\n";
+        }
+    }
+    folder.Write("folders.def", content);
+    const std::vector<WString> mail = {"FROM: n1399", "TO: n17"};
+    Load(&mail);
+    const std::vector<RuleRow> forward = list.AllRows();
+    const auto sameRows = [](const RuleRow& a, const RuleRow& b) {
+        return std::tie(a.line, a.ownForm, a.raw) == std::tie(b.line, b.ownForm, b.raw) &&
+               a.header.Bytes() == b.header.Bytes() && a.text.Bytes() == b.text.Bytes() &&
+               a.path.Bytes() == b.path.Bytes() && a.notes.Bytes() == b.notes.Bytes();
+    };
+    ASSERT_EQ(forward.size(), 1500U + 3U);
+    // TO: n199, its file there: line 2 (TO: n1) comes first; the hand-written line stands on 13 first.
+    EXPECT_EQ(forward[1399].notes.Bytes(), Cp932(u8"※2 行目の設定が先に一致します"));
+    EXPECT_EQ(forward[1299].notes.Bytes(), Cp932(u8"※手書きの行 ※同じ設定が 13 行目にあります"));
+    for (const std::vector<int>& order : std::vector<std::vector<int>>{{1499, 0, 700}, {700, 1499, 3}, {1200, 300}}) {
+        RuleList other(history);
+        other.Load(folder.Program("KORIMAIL.ini"), &mail);
+        for (const int row : order) {
+            EXPECT_TRUE(sameRows(other.Row(row), forward[static_cast<std::size_t>(row)])) << row;
+        }
+        EXPECT_EQ(other.Filter("X.Y"), list.Filter("X.Y"));
+        std::vector<RuleRow> rows(forward.size());
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            rows[i] = other.Row(static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(sameRows(rows[i], forward[i])) << i;
+        }
+    }
+    // An edit far down, after rows below it were made, against a fresh load.
+    ASSERT_EQ(list.Remove({1000}), RuleList::EditResult::done);
+    RuleList fresh(history);
+    fresh.Load(folder.Program("KORIMAIL.ini"), &mail);
+    ASSERT_EQ(list.RowCount(), fresh.RowCount());
+    for (std::size_t i = fresh.RowCount(); i-- > 0;) {
+        EXPECT_TRUE(sameRows(list.Row(static_cast<int>(i)), fresh.Row(static_cast<int>(i)))) << i;
+    }
 }
 
 // After an edit the list updates its rows instead of reading the files again: after every
@@ -267,10 +323,10 @@ TEST_F(RuleListTest, RowsAfterAnEditEqualAFreshLoad)
         }
         RuleList fresh(history);
         fresh.Load(folder.Program("KORIMAIL.ini"), &mail);
-        ASSERT_EQ(list.Rows().size(), fresh.Rows().size());
-        for (std::size_t i = 0; i < fresh.Rows().size(); ++i) {
-            const RuleRow& a = list.Rows()[i];
-            const RuleRow& b = fresh.Rows()[i];
+        ASSERT_EQ(list.RowCount(), fresh.RowCount());
+        for (std::size_t i = 0; i < fresh.RowCount(); ++i) {
+            const RuleRow a = list.Row(static_cast<int>(i));
+            const RuleRow b = fresh.Row(static_cast<int>(i));
             EXPECT_EQ(std::tie(a.target, a.line, a.ownForm, a.raw), std::tie(b.target, b.line, b.ownForm, b.raw)) << i;
             EXPECT_EQ(a.kind.Bytes(), b.kind.Bytes()) << i;
             EXPECT_EQ(a.header.Bytes(), b.header.Bytes()) << i;
@@ -311,7 +367,7 @@ TEST_F(RuleListTest, UnreadableFileIsOneRowAndAMessage)
         GTEST_SKIP() << "a user who reads every file";
     }
     Load();
-    EXPECT_EQ(list.Rows()[0].notes.Bytes(), Cp932(u8"※読み込めません"));
+    EXPECT_EQ(list.AllRows()[0].notes.Bytes(), Cp932(u8"※読み込めません"));
     ASSERT_EQ(list.ReadFailures().size(), 1U);
     EXPECT_NE(list.ReadFailures()[0].Find(folder.Program("folders.def").GetText()), -1);
 }

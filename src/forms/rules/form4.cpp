@@ -67,7 +67,13 @@ WString Form4::Cell(int row, int column) const
     if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) {
         return WString("");
     }
-    const RuleRow& r = list_.Rows()[static_cast<std::size_t>(shown_[static_cast<std::size_t>(row)])];
+    // The view asks for a row's cells one after another: the row is made once for them.
+    const int listRow = shown_[static_cast<std::size_t>(row)];
+    if (cached_row_ != listRow) {
+        cached_ = list_.Row(listRow);
+        cached_row_ = listRow;
+    }
+    const RuleRow& r = cached_;
     switch (column) {
     case 0:
         return r.kind;
@@ -96,6 +102,7 @@ std::vector<int> Form4::SelectedListRows() const
 void Form4::ShowRows(const std::vector<int>& selectListRows)
 {
     shown_ = list_.Filter(textb_1->GetText());
+    cached_row_ = -1;
     lv_1->SetRowCount(static_cast<int>(shown_.size()));
     std::vector<int> select;
     for (const int listRow : selectListRows) {
@@ -211,7 +218,7 @@ bool Form4::SendToForm(WObject*, WEventData*)
     if (rows.size() != 1 || !main_form_) {
         return false;
     }
-    const RuleRow& row = list_.Rows().at(static_cast<std::size_t>(rows.front()));
+    const RuleRow row = list_.Row(rows.front());
     const WString refusal = FormTransferRefusal(row, main_form_->TransferFacts(row));
     if (!refusal.IsEmpty()) {
         ShowFormMessage(message_box, Refusal(nullptr), refusal);

@@ -50,4 +50,7 @@ private:
     RuleList list_;
     // The list's row of each row of the view.
     std::vector<int> shown_;
+    // The last row the view asked for, until the rows change.
+    mutable int cached_row_ = -1;
+    mutable RuleRow cached_;
 };

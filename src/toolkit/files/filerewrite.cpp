@@ -10,6 +10,16 @@ FileRewrite::FileRewrite(const std::string& hostPath) : path_(hostPath) {}
 
 FileRewrite::Result FileRewrite::Begin()
 {
+    return Start(nullptr);
+}
+
+FileRewrite::Result FileRewrite::Begin(const FileSnapshot& shown)
+{
+    return Start(&shown);
+}
+
+FileRewrite::Result FileRewrite::Start(const FileSnapshot* shown)
+{
     // The lock lies beside the file itself, so a link and its target share it.
     std::string target;
     std::string where;
@@ -25,6 +35,10 @@ FileRewrite::Result FileRewrite::Begin()
     }
     switch (lock_.Take(target)) {
     case WriterLock::Result::taken:
+        if (shown) {
+            read_ = *shown;
+            return Result::done;
+        }
         return Read();
     case WriterLock::Result::busy:
         failure_ = {"waiting for the writers' lock of", target, EWOULDBLOCK};
@@ -51,6 +65,11 @@ FileRewrite::Result FileRewrite::Read()
         wait.Pause(SafeFileWriter::inUsePoll);
     }
     return Result::done;
+}
+
+FileSnapshot FileRewrite::Written(std::shared_ptr<const std::string> content) const
+{
+    return FileSnapshot::Written(path_, std::move(content));
 }
 
 FileRewrite::Result FileRewrite::Replace(std::string_view content)

@@ -26,16 +26,23 @@ public:
     explicit FileRewrite(const std::string& hostPath);
 
     Result Begin();
+    // Takes the lock without reading: shown is the file as its caller last saw it, and
+    // Replace writes only if the file is still that.
+    Result Begin(const FileSnapshot& shown);
     // Reads the file again, the lock still held.
     Result Read();
     bool Exists() const { return read_.Exists(); }
     const std::string& Content() const { return read_.Bytes(); }
     // Replaces the file by content if it is still what the last read read.
     Result Replace(std::string_view content);
+    // After a Replace done, the file as written, content being what Replace was given.
+    FileSnapshot Written(std::shared_ptr<const std::string> content) const;
 
     const SafeFileWriter::Failure& LastFailure() const { return failure_; }
 
 private:
+    Result Start(const FileSnapshot* shown);
+
     std::string path_;
     WriterLock lock_;
     FileSnapshot read_;

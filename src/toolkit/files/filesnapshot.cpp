@@ -25,7 +25,7 @@ bool FileSnapshot::Read(const std::string& hostPath, SafeFileWriter::Failure* fa
     exists_ = false;
     size_ = 0;
     modified_ = 0;
-    bytes_.clear();
+    bytes_ = std::make_shared<const std::string>();
     const int handle = HostFileSystem::OpenRegularFile(hostPath, {}, 0);
     if (handle < 0) {
         if (errno == ENOENT) {
@@ -38,11 +38,11 @@ bool FileSnapshot::Read(const std::string& hostPath, SafeFileWriter::Failure* fa
     }
     // Stamped before the read: a change during the read shows as a later time.
     Stamp stamp;
-    const bool read = TakeStamp(handle, stamp) && SafeFileWriter::ReadOpenFile(handle, bytes_);
+    std::string bytes;
+    const bool read = TakeStamp(handle, stamp) && SafeFileWriter::ReadOpenFile(handle, bytes);
     const int error = errno;
     HostFileSystem::Close(handle);
     if (!read) {
-        bytes_.clear();
         if (failure) {
             *failure = {"reading", hostPath, error};
         }
@@ -51,7 +51,20 @@ bool FileSnapshot::Read(const std::string& hostPath, SafeFileWriter::Failure* fa
     exists_ = true;
     size_ = stamp.size;
     modified_ = stamp.modified;
+    bytes_ = std::make_shared<const std::string>(std::move(bytes));
     return true;
+}
+
+FileSnapshot FileSnapshot::Written(const std::string& hostPath, std::shared_ptr<const std::string> bytes)
+{
+    FileSnapshot snapshot;
+    // A file that cannot be stamped matches nothing: the next rewrite finds it changed.
+    snapshot.exists_ = true;
+    if (!HostFileSystem::Stamp(hostPath, snapshot.size_, snapshot.modified_)) {
+        snapshot.size_ = -1;
+    }
+    snapshot.bytes_ = std::move(bytes);
+    return snapshot;
 }
 
 bool FileSnapshot::SameStamp(const std::string& hostPath) const
@@ -79,7 +92,7 @@ FileSnapshot::Comparison FileSnapshot::Compare(const std::string& hostPath) cons
         // The time can stay the same through a quick change of the same size.
         if (!SafeFileWriter::ReadOpenFile(handle, now)) {
             result = Comparison::failed;
-        } else if (now == bytes_) {
+        } else if (now == *bytes_) {
             result = Comparison::same;
         }
     }

@@ -5,6 +5,7 @@
 #include "toolkit/files/safefilewriter.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class FileSnapshot {
@@ -21,7 +22,13 @@ public:
     bool Read(const std::string& hostPath, SafeFileWriter::Failure* failure = nullptr);
 
     bool Exists() const { return exists_; }
-    const std::string& Bytes() const { return bytes_; }
+    const std::string& Bytes() const { return *bytes_; }
+    // The bytes read, shared rather than copied.
+    const std::shared_ptr<const std::string>& SharedBytes() const { return bytes_; }
+
+    // The file at hostPath as its size and time are now, holding bytes: what someone who just
+    // wrote bytes there, and still holds the writers' lock, knows of it without reading it.
+    static FileSnapshot Written(const std::string& hostPath, std::shared_ptr<const std::string> bytes);
 
     // Whether the file at hostPath is still what Read read. No handle on it stays open.
     Comparison Compare(const std::string& hostPath) const;
@@ -33,5 +40,5 @@ private:
     bool exists_ = false;
     std::int64_t size_ = 0;
     std::int64_t modified_ = 0;
-    std::string bytes_;
+    std::shared_ptr<const std::string> bytes_ = std::make_shared<const std::string>();
 };
