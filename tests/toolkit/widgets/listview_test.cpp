@@ -64,8 +64,15 @@ public:
         list->SetCellSource([this](int row, int column) {
             asked.emplace_back(row, column);
             const auto own = cells.find({row, column});
-            return own != cells.end() ? WString::FromBytes(own->second)
-                                      : WString(("r" + std::to_string(row) + "c" + std::to_string(column)).c_str());
+            if (own != cells.end()) {
+                return WString::FromBytes(own->second);
+            }
+            // Appended piece by piece: mingw's GCC warns falsely on "r" + std::string.
+            std::string text = "r";
+            text += std::to_string(row);
+            text += 'c';
+            text += std::to_string(column);
+            return WString(text.c_str());
         });
         list->ConnectEvents(kListEvents, this);
         right = Button(kRight, "right");
