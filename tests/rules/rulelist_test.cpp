@@ -226,7 +226,14 @@ TEST_F(RuleListTest, RowsOfALongFileTellTheSameInAnyOrder)
             content += Rule("", "x\\.y", "a.fld") + "\r\n";  // escaped, shadows later x.y texts
         } else {
             const char* const headers[] = {"FROM:", "TO:", "SUBJECT:"};
-            const std::string text = (i % 50 == 0 ? "n" : "n" + std::to_string(i % 400)) + (i % 7 == 0 ? "x.y" : "");
+            // Appended piece by piece: mingw's GCC warns falsely on "n" + std::string.
+            std::string text = "n";
+            if (i % 50 != 0) {
+                text += std::to_string(i % 400);
+            }
+            if (i % 7 == 0) {
+                text += "x.y";
+            }
             content += Rule(headers[i % 3], text.c_str(), i % 5 == 0 ? "gone.fld" : "a.fld") + "\r\n";
         }
     }
