@@ -1,10 +1,10 @@
 // Per-object handler lists filled from event tables, and their dispatch.
 #include "toolkit/core/weventgenerator.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/core/weventgenerator_p.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -42,7 +42,7 @@ WEventGenerator::~WEventGenerator()
 bool WEventGenerator::ConnectEvents(const WEventTableEntry* table, WEventGenerator* target)
 {
     if (!table) {
-        std::fprintf(stderr, "WEventGenerator::ConnectEvents: no table\n");
+        ToolkitWarning("WEventGenerator::ConnectEvents", "no table");
         return false;
     }
     WEventGenerator* tableTarget = target ? target : this;
@@ -99,9 +99,9 @@ bool WEventGenerator::Dispatch(WEventID event, WObject* source, WEventData* data
         try {
             consumed = (connection->target->*connection->handler)(source, data);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "WEventGenerator: handler of event %d threw: %s\n", static_cast<int>(event), e.what());
+            ToolkitWarning("WEventGenerator", "handler of event %d threw: %s", static_cast<int>(event), e.what());
         } catch (...) {
-            std::fprintf(stderr, "WEventGenerator: handler of event %d threw\n", static_cast<int>(event));
+            ToolkitWarning("WEventGenerator", "handler of event %d threw", static_cast<int>(event));
         }
         if (consumed) {
             return true;

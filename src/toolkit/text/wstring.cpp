@@ -1,11 +1,10 @@
 // Code page 932 text, walked character by character.
 #include "toolkit/text/wstring.h"
 
+#include "toolkit/core/toolkitwarning.h"
 #include "toolkit/text/asciicase.h"
 #include "toolkit/text/cp932.h"
 #include "toolkit/text/cp932walk.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -57,8 +56,8 @@ WString::WString(const char8_t* utf8)
     UnmappableCharacter bad;
     null_ = false;
     if (!Cp932::FromUtf8(source, bytes_, &bad)) {
-        std::fprintf(stderr, "WString: U+%04X at %d has no code page 932 form and was left out\n",
-                     static_cast<unsigned>(bad.codePoint), bad.index);
+        ToolkitWarning("WString", "U+%04X at %d has no code page 932 form and was left out",
+                       static_cast<unsigned>(bad.codePoint), bad.index);
         bytes_ = Cp932::FromUtf8LeavingOut(source);
     }
 }
